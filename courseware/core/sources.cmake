@@ -1,0 +1,3 @@
+list(APPEND COURSEWARE_SOURCES
+  core/start.cpp
+)

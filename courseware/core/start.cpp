@@ -1,0 +1,116 @@
+#include "courseware/core/start.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "courseware/runtime/error.h"
+#include "courseware/runtime/offscreen_backend.h"
+#include "courseware/runtime/window_backend.h"
+
+namespace cw {
+namespace {
+
+// hours + minutes + seconds of the time of day: 0 to 141.
+float time_seed(Ctx& c) {
+  Text t = c.rt.time();
+  return sng(text_to_num(left(t, 2)) + text_to_num(mid(t, 4, 2)) + text_to_num(right(t, 2)));
+}
+
+}  // namespace
+
+void dimension_shared_arrays(Ctx& c) {
+  c.F_s_a.dim(40);
+  c.F_a.dim(40);
+  c.T_s_a.dim(80);
+  c.T_a.dim(80);
+  c.SFU_a.dim(static_cast<int>(c.SAIGO));
+  c.TANI_s_a.dim(6);
+  c.TKAI_s_a.dim(5, 2);
+  c.KKAI_s_a.dim(10);
+  c.XW_a.dim(5);
+  c.YW_a.dim(5);
+  c.G_a.dim(10, 2);
+  c.X_a.dim(40);
+  c.Y_a.dim(40);
+  c.R_a.dim(10);
+  c.H_a.dim(10);
+  c.HH_a.dim(10);
+  c.X_s_a.dim(20);
+  c.Y_s_a.dim(20);
+  c.XX_a.dim(5);
+  c.YY_a.dim(5);
+  c.RAB_s_a.dim(10);
+  c.RABM_s_a.dim(10);
+  c.R1B_s_a.dim(10);
+  c.U_a.dim(40);
+  c.V_a.dim(40);
+}
+
+void program_start(Ctx& c, const Text& title, MainMenu main_menu) {
+  // The error trap: every run-time error below ends on the error screen.
+  try {
+    c.rt.set_map_mode(1);
+    c.rt.maximize_window();
+    c.rt.set_font_name(sj("ｺﾞｼｯｸ"));
+    c.rt.set_font_size(16);
+    c.rt.set_draw_width(3);
+    c.A = time_seed(c);
+    c.rt.randomize(c.A);
+    c.CCC1 = 4;
+    c.TITLE_s = title;
+    c.SAIGO = 23;
+    dimension_shared_arrays(c);
+    c.KAIX = 1056;
+    c.KAIY = 648;
+    c.PI = 3.14159f;
+    main_menu(c);
+  } catch (const RuntimeError& e) {
+    error_handler(c, e.line(), e.number());
+  }
+}
+
+void reseed_random(Ctx& c) {
+  c.A = time_seed(c);
+  c.rt.randomize(c.A);
+}
+
+void error_handler(Ctx& c, int line, int number) {
+  c.rt.cls();
+  c.A = static_cast<float>(line);
+  c.A_s = num_to_text(c.A);
+  c.B = static_cast<float>(number);
+  c.B_s = num_to_text(c.B);
+  c.rt.symbol(c.A_s + "," + c.B_s + sj("エラーが発生しました。マウスで×をクリックして下さい。"), 288,
+              432, 1, 1, 13);
+  for (;;) c.rt.idle();
+}
+
+int run_program(Ctx& c, const Text& title, MainMenu main_menu) {
+  try {
+    program_start(c, title, main_menu);
+  } catch (const ProgramEnd&) {
+  }
+  return 0;
+}
+
+int lesson_main(int argc, char** argv, const char* title_utf8, MainMenu main_menu) {
+  std::unique_ptr<Backend> backend;
+  if (argc >= 3 && std::strcmp(argv[1], "--offscreen") == 0) {
+    auto off = std::make_unique<OffscreenBackend>();
+    off->script.set(parse_key_script(argv[2]));
+    backend = std::move(off);
+  } else {
+    try {
+      backend = std::make_unique<WindowBackend>(title_utf8);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "%s: cannot open a window: %s\n", argv[0], e.what());
+      return 1;
+    }
+  }
+  Runtime rt(std::move(backend));
+  auto c = std::make_unique<Ctx>(rt);
+  return run_program(*c, sj(title_utf8), main_menu);
+}
+
+}  // namespace cw

@@ -1,0 +1,158 @@
+#include "courseware/runtime/cairo_canvas.h"
+
+#include <cmath>
+
+namespace cw {
+
+std::string font_family_for(const std::string& face) {
+  if (face == "ｺﾞｼｯｸ" || face == "ゴシック") return "IPAGothic";
+  if (face == "Times New Roman") return "Liberation Serif";
+  if (face == "MT Extra") return "DejaVu Sans";
+  return face;
+}
+
+CairoCanvas::CairoCanvas(int width, int height, double scale, double offset_x, double offset_y)
+    : width_(width), height_(height) {
+  surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  cr_ = cairo_create(surface_);
+  clear();
+  cairo_translate(cr_, offset_x, offset_y);
+  cairo_scale(cr_, scale, scale);
+  // Nothing outside the page shows, not even in the window's margins.
+  cairo_rectangle(cr_, 0, 0, kPageWidth, kPageHeight);
+  cairo_clip(cr_);
+  cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+}
+
+CairoCanvas::~CairoCanvas() {
+  cairo_destroy(cr_);
+  cairo_surface_destroy(surface_);
+}
+
+void CairoCanvas::clear() {
+  cairo_save(cr_);
+  cairo_identity_matrix(cr_);
+  cairo_reset_clip(cr_);
+  set_colour(15);
+  cairo_paint(cr_);
+  cairo_restore(cr_);
+}
+
+bool CairoCanvas::write_png(const std::string& path) {
+  cairo_surface_flush(surface_);
+  return cairo_surface_write_to_png(surface_, path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+void CairoCanvas::set_colour(int index) {
+  const Rgb& c = palette()[index & 15];
+  cairo_set_source_rgb(cr_, c.r / 255.0, c.g / 255.0, c.b / 255.0);
+}
+
+void CairoCanvas::stroke_with(const DrawCmd& c) {
+  set_colour(c.color);
+  cairo_set_line_width(cr_, c.pen);
+  cairo_stroke(cr_);
+}
+
+void CairoCanvas::draw(const DrawCmd& c) {
+  switch (c.op) {
+    case Op::kLine:
+      // Pixel centres, so that a one-pixel line is crisp.
+      cairo_move_to(cr_, c.x1 + 0.5, c.y1 + 0.5);
+      cairo_line_to(cr_, c.x2 + 0.5, c.y2 + 0.5);
+      stroke_with(c);
+      break;
+    case Op::kBox:
+      cairo_rectangle(cr_, std::min(c.x1, c.x2) + 0.5, std::min(c.y1, c.y2) + 0.5,
+                      std::fabs(c.x2 - c.x1), std::fabs(c.y2 - c.y1));
+      stroke_with(c);
+      break;
+    case Op::kFillBox: {
+      double x = std::min(c.x1, c.x2), y = std::min(c.y1, c.y2);
+      double w = std::fabs(c.x2 - c.x1) + 1, h = std::fabs(c.y2 - c.y1) + 1;
+      cairo_rectangle(cr_, x, y, w, h);
+      set_colour(c.fill);
+      cairo_fill(cr_);
+      if (c.color != c.fill) {
+        cairo_rectangle(cr_, x + 0.5, y + 0.5, w - 1, h - 1);
+        cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
+        stroke_with(c);
+        cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+      }
+      break;
+    }
+    case Op::kCircle: {
+      bool whole = c.start == 0 && c.end == 0;
+      double a1 = whole ? 0 : c.start * 2 * M_PI;
+      double a2 = whole ? 2 * M_PI : c.end * 2 * M_PI;
+      if (!whole && a2 < a1) a2 += 2 * M_PI * std::ceil((a1 - a2) / (2 * M_PI));
+      cairo_save(cr_);
+      cairo_translate(cr_, c.x1 + 0.5, c.y1 + 0.5);
+      cairo_scale(cr_, 1, c.aspect);
+      cairo_new_path(cr_);
+      if (c.fill >= 0 && !whole) cairo_move_to(cr_, 0, 0);
+      cairo_arc(cr_, 0, 0, c.r, a1, a2);
+      if (c.fill >= 0) cairo_close_path(cr_);
+      cairo_restore(cr_);
+      if (c.fill >= 0) {
+        set_colour(c.fill);
+        cairo_fill_preserve(cr_);
+      }
+      stroke_with(c);
+      break;
+    }
+    case Op::kConnect:
+      if (c.pts.empty()) break;
+      cairo_move_to(cr_, c.pts[0].x + 0.5, c.pts[0].y + 0.5);
+      for (size_t i = 1; i < c.pts.size(); ++i) cairo_line_to(cr_, c.pts[i].x + 0.5, c.pts[i].y + 0.5);
+      if (c.fill >= 0) {
+        set_colour(c.fill);
+        cairo_fill_preserve(cr_);
+      }
+      stroke_with(c);
+      break;
+    case Op::kText:
+      text(c);
+      break;
+    case Op::kClear:
+      clear();
+      break;
+    case Op::kFont:
+    case Op::kPen:
+      break;
+  }
+}
+
+void CairoCanvas::text(const DrawCmd& c) {
+  if (c.text.empty()) return;
+  // Measuring draws far below the page: skip the work.
+  if (c.y1 > kPageHeight + 10 || c.x1 > kPageWidth + 10) return;
+  std::string family = font_family_for(c.font.face);
+  std::string shown = c.text;
+  // The script ell sits at the letter l of the extra-symbols face.
+  if (c.font.face == "MT Extra" && shown == "l") shown = "\u2113";
+  cairo_font_slant_t slant = c.font.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL;
+  cairo_font_weight_t weight = c.font.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL;
+  cairo_save(cr_);
+  cairo_select_font_face(cr_, family.c_str(), slant, weight);
+  std::string key = family + (c.font.bold ? "/b" : "/r") + (c.font.italic ? "i" : "");
+  auto it = ascent_.find(key);
+  if (it == ascent_.end()) {
+    // Map the em box to the glyph cell: the baseline sits at ascent / (ascent + descent).
+    cairo_set_font_size(cr_, 100);
+    cairo_font_extents_t fe;
+    cairo_font_extents(cr_, &fe);
+    double a = fe.ascent + fe.descent > 0 ? fe.ascent / (fe.ascent + fe.descent) : 0.88;
+    it = ascent_.emplace(key, a).first;
+  }
+  cairo_translate(cr_, c.x1, c.y1);
+  cairo_scale(cr_, c.fx, c.fy);
+  cairo_set_font_size(cr_, c.font.size);
+  cairo_move_to(cr_, 0, c.font.size * it->second);
+  set_colour(c.color);
+  cairo_show_text(cr_, shown.c_str());
+  cairo_restore(cr_);
+}
+
+}  // namespace cw

@@ -1,0 +1,45 @@
+// Renders drawing commands with cairo into an image surface, at any scale of the page.
+#pragma once
+
+#include <cairo.h>
+
+#include <map>
+#include <string>
+
+#include "courseware/runtime/canvas.h"
+
+namespace cw {
+
+class CairoCanvas {
+ public:
+  // A surface of width x height pixels; the page is drawn scaled by `scale` and shifted by
+  // (offset_x, offset_y), so a window can show it crisply at its own size.
+  CairoCanvas(int width, int height, double scale = 1, double offset_x = 0, double offset_y = 0);
+  ~CairoCanvas();
+  CairoCanvas(const CairoCanvas&) = delete;
+  CairoCanvas& operator=(const CairoCanvas&) = delete;
+
+  void draw(const DrawCmd& c);
+  // Fills the whole surface (margins included) in the page colour.
+  void clear();
+  cairo_surface_t* surface() { return surface_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // Writes the surface as PNG; false on failure.
+  bool write_png(const std::string& path);
+
+ private:
+  void set_colour(int index);
+  void stroke_with(const DrawCmd& c);
+  void text(const DrawCmd& c);
+
+  int width_, height_;
+  cairo_surface_t* surface_;
+  cairo_t* cr_;
+  std::map<std::string, double> ascent_;  // per family/weight/slant: baseline below the top, in em
+};
+
+// The installed family that serves a face name the lessons ask for.
+std::string font_family_for(const std::string& face);
+
+}  // namespace cw

@@ -1,0 +1,10 @@
+list(APPEND COURSEWARE_SOURCES
+  runtime/error.cpp
+  runtime/number.cpp
+  runtime/text.cpp
+  runtime/keyboard.cpp
+  runtime/runtime.cpp
+  runtime/cairo_canvas.cpp
+  runtime/recording_backend.cpp
+  runtime/window_backend.cpp
+)

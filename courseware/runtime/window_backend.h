@@ -1,0 +1,52 @@
+// The window backend: an SDL2 window, opened maximised and resizable, that shows the page scaled
+// to the window with its aspect kept. The page is rendered by cairo at the window's own scale
+// (not a stretched bitmap); the commands since the last full clear are kept so that the page can
+// be rendered again when the window changes size.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "courseware/runtime/canvas.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+namespace cw {
+
+class CairoCanvas;
+
+class WindowBackend : public Backend {
+ public:
+  // Opens the window; throws std::runtime_error when no display is available.
+  explicit WindowBackend(const std::string& title);
+  ~WindowBackend() override;
+
+  void draw(const DrawCmd& cmd) override;
+  void service() override;
+  void pump(KeyQueue& q, int wait_ms) override;
+  void idle(int wait_ms) override;
+  int64_t ticks_ms() override;
+
+  size_t kept_commands() const { return list_.size(); }
+
+ private:
+  void handle(const SDL_Event& ev, KeyQueue* q);
+  void present();
+  void rebuild();
+  void forget_covered(const DrawCmd& box);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  std::unique_ptr<CairoCanvas> canvas_;
+  std::vector<DrawCmd> list_;
+  bool dirty_ = true;
+  bool closed_ = false;
+  int64_t last_present_ = 0;
+};
+
+}  // namespace cw

@@ -1,0 +1,3 @@
+set(ardwyn_SOURCES
+  ardwyn/main_menu.cpp
+)

@@ -1,0 +1,3 @@
+set(belvane_SOURCES
+  belvane/main_menu.cpp
+)

@@ -1,0 +1,3 @@
+set(corlith_SOURCES
+  corlith/main_menu.cpp
+)

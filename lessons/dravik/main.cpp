@@ -1,0 +1,6 @@
+#include "courseware/core/start.h"
+#include "lessons/dravik/dravik.h"
+
+int main(int argc, char** argv) {
+  return cw::lesson_main(argc, argv, dravik::kTitle, dravik::dravik_main_menu);
+}

@@ -1,0 +1,3 @@
+set(dravik_SOURCES
+  dravik/main_menu.cpp
+)
