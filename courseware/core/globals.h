@@ -343,6 +343,14 @@ struct Globals {
   float ZY3{};
   float ZY4{};
   float ZY5{};
+
+  // Globals that the routines below need beyond the list above, each group kept by its folder.
+  // core additions
+  // formula additions
+  // tables additions
+  // figures additions
+  // graphs additions
+  // lesson additions
 };
 // NOLINTEND(readability-identifier-naming)
 

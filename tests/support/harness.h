@@ -2,6 +2,7 @@
 // over what was drawn.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,5 +40,10 @@ class Harness {
   std::unique_ptr<Runtime> rt_;
   std::unique_ptr<Ctx> ctx_;
 };
+
+// Runs `draw` on a fresh context on the offscreen backend (start-up state, no keys unless given)
+// and writes the page as PNG, for looking at a screen. Returns false if the PNG was not written.
+bool snapshot_png(const std::string& path, const std::function<void(Ctx&)>& draw,
+                  const std::string& key_script = "");
 
 }  // namespace cw::test

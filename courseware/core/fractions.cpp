@@ -1,0 +1,3 @@
+#include "courseware/core/fractions.h"
+
+namespace cw {}  // namespace cw

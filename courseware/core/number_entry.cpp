@@ -1,0 +1,3 @@
+#include "courseware/core/number_entry.h"
+
+namespace cw {}  // namespace cw

@@ -1,0 +1,3 @@
+#include "courseware/core/prompts.h"
+
+namespace cw {}  // namespace cw

@@ -1,0 +1,3 @@
+#include "courseware/core/text_line.h"
+
+namespace cw {}  // namespace cw

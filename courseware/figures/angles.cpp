@@ -1,0 +1,3 @@
+#include "courseware/figures/angles.h"
+
+namespace cw {}  // namespace cw

@@ -1,0 +1,3 @@
+#include "courseware/figures/arrows.h"
+
+namespace cw {}  // namespace cw

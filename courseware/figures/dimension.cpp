@@ -1,0 +1,3 @@
+#include "courseware/figures/dimension.h"
+
+namespace cw {}  // namespace cw

@@ -1,0 +1,3 @@
+#include "courseware/figures/frame.h"
+
+namespace cw {}  // namespace cw

@@ -1,0 +1,3 @@
+#include "courseware/figures/layout.h"
+
+namespace cw {}  // namespace cw

@@ -1,0 +1,3 @@
+#include "courseware/figures/lines.h"
+
+namespace cw {}  // namespace cw

@@ -1,0 +1,3 @@
+#include "courseware/figures/plane.h"
+
+namespace cw {}  // namespace cw

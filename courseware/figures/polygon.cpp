@@ -1,0 +1,3 @@
+#include "courseware/figures/polygon.h"
+
+namespace cw {}  // namespace cw

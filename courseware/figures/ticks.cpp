@@ -1,0 +1,3 @@
+#include "courseware/figures/ticks.h"
+
+namespace cw {}  // namespace cw

@@ -1,0 +1,3 @@
+#include "courseware/formula/cells.h"
+
+namespace cw {}  // namespace cw

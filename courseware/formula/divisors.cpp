@@ -1,0 +1,3 @@
+#include "courseware/formula/divisors.h"
+
+namespace cw {}  // namespace cw

@@ -1,0 +1,3 @@
+#include "courseware/formula/formula.h"
+
+namespace cw {}  // namespace cw

@@ -1,0 +1,3 @@
+#include "courseware/formula/labels.h"
+
+namespace cw {}  // namespace cw

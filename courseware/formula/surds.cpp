@@ -1,0 +1,3 @@
+#include "courseware/formula/surds.h"
+
+namespace cw {}  // namespace cw
