@@ -38,7 +38,7 @@ const std::array<Rgb, 16>& palette() {
       {0, 130, 60},     // 7 green: textbook references
       {128, 128, 128},  // 8 grey
       {90, 0, 150},     // 9 purple: texts inside the prompt boxes
-      {20, 45, 100},    // 10 deep blue: the menu panel
+      {10, 30, 75},     // 10 deep blue: the menu panel
       {0, 160, 210},    // 11 sky
       {205, 238, 255},  // 12 pale blue: next-step box
       {225, 110, 0},    // 13 orange: menu items, box borders, error report

@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cmath>
+
+#include "courseware/runtime/offscreen_backend.h"
+#include "courseware/runtime/recording_backend.h"
+#include "courseware/runtime/runtime.h"
+#include "courseware/runtime/text.h"
+
+namespace cw {
+namespace {
+
+struct Recorder {
+  Recorder() {
+    auto b = std::make_unique<RecordingBackend>();
+    rec = b.get();
+    rt = std::make_unique<Runtime>(std::move(b));
+  }
+  RecordingBackend* rec;
+  std::unique_ptr<Runtime> rt;
+};
+
+TEST(Recording, EveryCommandCarriesThePenAndFontInForce) {
+  Recorder r;
+  Runtime& rt = *r.rt;
+  rt.set_font_name(sj("ゴシック"));
+  rt.set_font_size(8);
+  rt.set_font_bold(-1);
+  rt.set_font_italic(-1);
+  rt.set_draw_width(5);
+  rt.symbol(sj("a"), 10.4, 20.6, 10, 7, 5);
+  rt.line_rel(1, 2, 10, 20, 3);
+  rt.fill_box(0, 54, 1440, 900, 15);
+  rt.fill_box(96, 657, 400, 693, 13, 4);
+  rt.fill_circle(100, 100, 0.5, 0, 0);
+  rt.connect({{1, 1}, {2, 2}, {3, 1}}, 0);
+  EXPECT_EQ(r.rec->dump(),
+            "set font=ゴシック/16\n"
+            "set font=ゴシック/8\n"
+            "set font=ゴシック/8/bold\n"
+            "set font=ゴシック/8/bold/italic\n"
+            "set pen=5\n"
+            "text \"a\" (10,21) f=10x7 c=5 font=ゴシック/8/bold/italic\n"
+            "line (1,2)-(11,22) c=3 pen=5\n"
+            "fillbox (0,54)-(1440,900) c=15 fill=15 pen=5\n"
+            "fillbox (96,657)-(400,693) c=13 fill=4 pen=5\n"
+            "circle (100,100) r=0.5 c=0 arc=0..0 aspect=1 fill=0 pen=5\n"
+            "connect (1,1) (2,2) (3,1) c=0 pen=5\n");
+}
+
+TEST(Recording, DegenerateInputDrawsNothingAndNeverFaults) {
+  Recorder r;
+  Runtime& rt = *r.rt;
+  rt.circle(NAN, 10, 5, 0);
+  rt.circle(10, 10, 0, 0);
+  rt.circle(10, 10, -3, 0);
+  rt.fill_circle(10, 10, INFINITY, 0, 1);
+  EXPECT_TRUE(r.rec->cmds.empty());
+  rt.line(NAN, 0, 1e30, -1e30, 99);  // kept far off the page, colour folded into the palette
+  ASSERT_EQ(r.rec->cmds.size(), 1u);
+  EXPECT_EQ(r.rec->cmds[0].x1, -1e6);
+  EXPECT_EQ(r.rec->cmds[0].x2, 1e6);
+  EXPECT_EQ(r.rec->cmds[0].color, 99 & 15);
+  rt.symbol("x", 0, 0, 0, 99, 0);  // factors are clamped to 1-12 and 1-7
+  EXPECT_EQ(r.rec->cmds.back().fx, 1);
+  EXPECT_EQ(r.rec->cmds.back().fy, 7);
+}
+
+// Offscreen rendering: what reaches the pixels.
+class Pixels : public ::testing::Test {
+ protected:
+  Pixels() {
+    auto b = std::make_unique<OffscreenBackend>();
+    off = b.get();
+    rt = std::make_unique<Runtime>(std::move(b));
+    rt->set_font_name(sj("ｺﾞｼｯｸ"));
+    rt->set_font_size(16);
+    rt->set_draw_width(3);
+  }
+  uint32_t at(int x, int y) {
+    cairo_surface_t* s = off->canvas().surface();
+    cairo_surface_flush(s);
+    auto* row = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s) +
+                                            y * cairo_image_surface_get_stride(s));
+    return row[x] & 0xFFFFFF;
+  }
+  bool ink(int x, int y) { return at(x, y) != 0xFFFFFF; }
+  // Bounding box of every non-white pixel.
+  struct Box {
+    int x1 = 1 << 30, y1 = 1 << 30, x2 = -1, y2 = -1;
+  };
+  Box inked() {
+    Box b;
+    for (int y = 0; y < kPageHeight; ++y)
+      for (int x = 0; x < kPageWidth; ++x)
+        if (ink(x, y)) {
+          b.x1 = std::min(b.x1, x), b.y1 = std::min(b.y1, y);
+          b.x2 = std::max(b.x2, x), b.y2 = std::max(b.y2, y);
+        }
+    return b;
+  }
+  OffscreenBackend* off;
+  std::unique_ptr<Runtime> rt;
+};
+
+TEST_F(Pixels, AFullWidthGlyphFillsItsSixteenPixelCell) {
+  rt->set_font_bold(-1);
+  rt->symbol(sj("田"), 100, 100, 1, 1, 0);
+  Box b = inked();
+  EXPECT_GE(b.x1, 99);
+  EXPECT_GE(b.y1, 99);
+  EXPECT_LE(b.x2, 116);
+  EXPECT_LE(b.y2, 116);
+  EXPECT_GE(b.x2 - b.x1, 11);
+  EXPECT_GE(b.y2 - b.y1, 11);
+}
+
+TEST_F(Pixels, FactorsMagnifyAcrossAndDown) {
+  rt->symbol(sj("田"), 100, 100, 2, 3, 0);
+  Box b = inked();
+  EXPECT_LE(b.x2, 100 + 32);
+  EXPECT_LE(b.y2, 100 + 48);
+  EXPECT_GE(b.x2 - b.x1, 22);
+  EXPECT_GE(b.y2 - b.y1, 36);
+}
+
+TEST_F(Pixels, TextMeasuredBelowThePageLeavesNoTrace) {
+  rt->symbol(sj("ABC三平方"), 0, 1800, 3, 3, 0);
+  rt->line(0, 1800, 500, 1800, 0);
+  EXPECT_EQ(inked().x2, -1);
+}
+
+TEST_F(Pixels, FilledBoxCoversBothCornersInclusive) {
+  rt->fill_box(10, 20, 30, 40, 0);
+  EXPECT_TRUE(ink(10, 20));
+  EXPECT_TRUE(ink(30, 40));
+  EXPECT_FALSE(ink(31, 40));
+  EXPECT_FALSE(ink(30, 41));
+  EXPECT_FALSE(ink(9, 20));
+}
+
+TEST_F(Pixels, HalfPixelRadiusAtPenFiveIsADot) {
+  rt->set_draw_width(5);
+  rt->circle(200, 200, 0.5, 0);
+  Box b = inked();
+  EXPECT_GE(b.x2 - b.x1, 4);
+  EXPECT_LE(b.x2 - b.x1, 8);
+  EXPECT_GE(b.y2 - b.y1, 4);
+  EXPECT_LE(b.y2 - b.y1, 8);
+}
+
+TEST_F(Pixels, ArcsRunFromStartToEndTowardsPlusY) {
+  // 0.75 to 1: from straight up round to the right: the upper-right quarter only.
+  rt->circle(400, 400, 100, 0, 0.75, 1);
+  Box b = inked();
+  EXPECT_GE(b.x1, 397);
+  EXPECT_LE(b.y2, 403);
+  EXPECT_GE(b.x2, 498);
+  EXPECT_LE(b.y1, 302);
+  // Wrapping round: 0.9 to 0.1 passes through +x.
+  rt->cls();
+  rt->circle(400, 400, 100, 0, 0.9, 0.1);
+  EXPECT_TRUE(ink(500, 400) || ink(501, 400) || ink(499, 400));
+  EXPECT_FALSE(ink(300, 400) || ink(301, 400) || ink(299, 400));
+}
+
+TEST_F(Pixels, AspectSquashesTheVerticalRadius) {
+  rt->circle(400, 400, 90, 0, 0, 0, 2.0 / 3);
+  Box b = inked();
+  EXPECT_NEAR(b.x2 - b.x1, 180, 5);
+  EXPECT_NEAR(b.y2 - b.y1, 120, 5);
+}
+
+TEST_F(Pixels, OffPageDrawingIsClipped) {
+  rt->fill_box(-100, -100, 5000, 5000, 3);
+  rt->line(-50, 400, 3000, 400, 0);
+  EXPECT_TRUE(ink(0, 0));
+  EXPECT_TRUE(ink(kPageWidth - 1, kPageHeight - 1));
+}
+
+TEST_F(Pixels, PaletteColoursReadOnTheirBackgrounds) {
+  // Relative luminance contrast of each text colour against the page, and of the menu texts on
+  // the menu panel.
+  auto lum = [](const Rgb& c) {
+    auto ch = [](double v) {
+      v /= 255;
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * ch(c.r) + 0.7152 * ch(c.g) + 0.0722 * ch(c.b);
+  };
+  auto contrast = [&](int a, int b) {
+    double la = lum(palette()[a]), lb = lum(palette()[b]);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+  };
+  for (int text : {0, 3, 5, 7, 9}) EXPECT_GE(contrast(text, 15), 4.5) << text;
+  EXPECT_GE(contrast(13, 15), 2.8);   // large bold error report and menu numbers
+  EXPECT_GE(contrast(13, 10), 4.5);
+  EXPECT_GE(contrast(15, 10), 7.0);
+  EXPECT_GE(contrast(9, 4), 4.5);     // inside the key-wait box
+  EXPECT_GE(contrast(9, 12), 4.5);    // inside the next-step box
+}
+
+}  // namespace
+}  // namespace cw
