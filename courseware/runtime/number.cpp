@@ -46,15 +46,15 @@ int32_t mod32(double a, double b, Loc loc) {
 
 std::string num_to_text(double v) {
   float f = static_cast<float>(v);
+  if (f == 0) return " 0";  // -0 too
   char buf[48];
-  std::snprintf(buf, sizeof buf, "%.7G", static_cast<double>(f));
-  std::string s = buf;
-  if (s == "-0") s = "0";
-  // Drop the 0 before the point: "0.5" -> ".5", "-0.5" -> "-.5".
-  if (s.rfind("0.", 0) == 0) s.erase(0, 1);
-  else if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
-  if (s[0] != '-') s.insert(s.begin(), ' ');
-  return s;
+  std::snprintf(buf + 1, sizeof buf - 1, "%.7G", static_cast<double>(std::fabs(f)));
+  // Drop the 0 before the point: "0.5" -> ".5".
+  char* digits = buf + 1;
+  if (digits[0] == '0' && digits[1] == '.') ++digits;
+  --digits;
+  digits[0] = f < 0 ? '-' : ' ';
+  return std::string(digits);
 }
 
 double text_to_num(const std::string& s) {
