@@ -87,6 +87,14 @@ void CairoCanvas::draw(const DrawCmd& c) {
       double a1 = whole ? 0 : c.start * 2 * M_PI;
       double a2 = whole ? 2 * M_PI : c.end * 2 * M_PI;
       if (!whole && a2 < a1) a2 += 2 * M_PI * std::ceil((a1 - a2) / (2 * M_PI));
+      if (whole && 2 * c.r < c.pen) {
+        // A circle smaller than the pen is a solid dot of the pen's size.
+        cairo_new_path(cr_);
+        cairo_arc(cr_, c.x1 + 0.5, c.y1 + 0.5, c.r + c.pen / 2.0, 0, 2 * M_PI);
+        set_colour(c.color);
+        cairo_fill(cr_);
+        break;
+      }
       cairo_save(cr_);
       cairo_translate(cr_, c.x1 + 0.5, c.y1 + 0.5);
       cairo_scale(cr_, 1, c.aspect);

@@ -149,6 +149,8 @@ TEST_F(Pixels, HalfPixelRadiusAtPenFiveIsADot) {
   EXPECT_LE(b.x2 - b.x1, 8);
   EXPECT_GE(b.y2 - b.y1, 4);
   EXPECT_LE(b.y2 - b.y1, 8);
+  EXPECT_TRUE(ink(200, 200));  // solid, not a ring
+  EXPECT_TRUE(ink(201, 201));
 }
 
 TEST_F(Pixels, ArcsRunFromStartToEndTowardsPlusY) {
