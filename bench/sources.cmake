@@ -1,2 +1,3 @@
 list(APPEND BENCH_SOURCES
+  formula_bench.cpp
 )

@@ -4,11 +4,13 @@
 
 namespace cw {
 
-std::string font_family_for(const std::string& face) {
-  if (face == "ｺﾞｼｯｸ" || face == "ゴシック") return "IPAGothic";
-  if (face == "Times New Roman") return "Liberation Serif";
-  if (face == "MT Extra") return "DejaVu Sans";
-  return face;
+FaceInfo face_info(const std::string& face) {
+  if (face == "ｺﾞｼｯｸ" || face == "ゴシック") return {"IPAGothic", 1, 1};
+  // The italic letters are placed for a narrower, taller unit than the serif face's em: at this
+  // scale a letter sits on the Gothic baseline and fits its advance.
+  if (face == "Times New Roman") return {"Liberation Serif", 0.63, 1.4};
+  if (face == "MT Extra") return {"DejaVu Sans", 1, 1};
+  return {face, 1, 1};
 }
 
 CairoCanvas::CairoCanvas(int width, int height, double scale, double offset_x, double offset_y)
@@ -136,7 +138,8 @@ void CairoCanvas::text(const DrawCmd& c) {
   if (c.text.empty()) return;
   // Measuring draws far below the page: skip the work.
   if (c.y1 > kPageHeight + 10 || c.x1 > kPageWidth + 10) return;
-  std::string family = font_family_for(c.font.face);
+  FaceInfo face = face_info(c.font.face);
+  const std::string& family = face.family;
   std::string shown = c.text;
   // The script ell sits at the letter l of the extra-symbols face.
   if (c.font.face == "MT Extra" && shown == "l") shown = "\u2113";
@@ -155,7 +158,7 @@ void CairoCanvas::text(const DrawCmd& c) {
     it = ascent_.emplace(key, a).first;
   }
   cairo_translate(cr_, c.x1, c.y1);
-  cairo_scale(cr_, c.fx, c.fy);
+  cairo_scale(cr_, c.fx * face.scale_x, c.fy * face.scale_y);
   cairo_set_font_size(cr_, c.font.size);
   cairo_move_to(cr_, 0, c.font.size * it->second);
   set_colour(c.color);

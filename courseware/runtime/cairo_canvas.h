@@ -39,7 +39,12 @@ class CairoCanvas {
   std::map<std::string, double> ascent_;  // per family/weight/slant: baseline below the top, in em
 };
 
-// The installed family that serves a face name the lessons ask for.
-std::string font_family_for(const std::string& face);
+// The installed family that serves a face name the lessons ask for, and how that face's size
+// unit maps to the family's em across and down.
+struct FaceInfo {
+  std::string family;
+  double scale_x, scale_y;
+};
+FaceInfo face_info(const std::string& face);
 
 }  // namespace cw
