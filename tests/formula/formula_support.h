@@ -44,4 +44,15 @@ inline void draw_text(Ctx& c, const std::string& utf8, float x = 100, float y = 
 inline const std::string kGothic = "font=ゴシック/16/bold";
 inline const std::string kTimes = "font=Times New Roman/8/bold/italic";
 
+// One recorded text or line in colour 5, as the recording prints it.
+inline std::string T(const std::string& s, int x, int y, const std::string& f,
+                     const std::string& font = kGothic) {
+  return "text \"" + s + "\" (" + std::to_string(x) + "," + std::to_string(y) + ") f=" + f +
+         " c=5 " + font;
+}
+inline std::string L(int x1, int y1, int x2, int y2, int pen) {
+  return "line (" + std::to_string(x1) + "," + std::to_string(y1) + ")-(" + std::to_string(x2) +
+         "," + std::to_string(y2) + ") c=5 pen=" + std::to_string(pen);
+}
+
 }  // namespace cw::formula_test

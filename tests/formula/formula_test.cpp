@@ -22,15 +22,8 @@ using Lines = std::vector<std::string>;
 
 const std::string kEquals = "font=ゴシック/14/bold";
 
-std::string T(const std::string& s, int x, int y, const std::string& f,
-              const std::string& font = kGothic) {
-  return "text \"" + s + "\" (" + std::to_string(x) + "," + std::to_string(y) + ") f=" + f +
-         " c=5 " + font;
-}
-std::string L(int x1, int y1, int x2, int y2, int pen) {
-  return "line (" + std::to_string(x1) + "," + std::to_string(y1) + ")-(" + std::to_string(x2) +
-         "," + std::to_string(y2) + ") c=5 pen=" + std::to_string(pen);
-}
+using formula_test::L;
+using formula_test::T;
 std::string C(std::vector<std::pair<int, int>> pts, int pen) {
   std::string s = "connect";
   for (auto [x, y] : pts) s += " (" + std::to_string(x) + "," + std::to_string(y) + ")";

@@ -15,14 +15,12 @@ using formula_test::draw_text;
 using formula_test::drawn;
 using Lines = std::vector<std::string>;
 
+using formula_test::L;
+
+// Texts inside a fraction are mostly drawn with the factors 4, 2.
 std::string T(const std::string& s, int x, int y, const std::string& f = "4x2",
-              const std::string& font = "font=ゴシック/16/bold") {
-  return "text \"" + s + "\" (" + std::to_string(x) + "," + std::to_string(y) + ") f=" + f +
-         " c=5 " + font;
-}
-std::string L(int x1, int y1, int x2, int y2, int pen) {
-  return "line (" + std::to_string(x1) + "," + std::to_string(y1) + ")-(" + std::to_string(x2) +
-         "," + std::to_string(y2) + ") c=5 pen=" + std::to_string(pen);
+              const std::string& font = formula_test::kGothic) {
+  return formula_test::T(s, x, y, f, font);
 }
 std::string bar(int length) {
   return L(100, 225, 100 + length, 225, 4);

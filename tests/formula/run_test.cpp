@@ -22,15 +22,8 @@ const std::string kSize11 = "font=ゴシック/11/bold";
 const std::string kSize8 = "font=ゴシック/8/bold";
 const std::string kExtra = "font=MT Extra/16/bold";
 
-std::string T(const std::string& s, int x, int y, const std::string& f,
-              const std::string& font = kGothic) {
-  return "text \"" + s + "\" (" + std::to_string(x) + "," + std::to_string(y) + ") f=" + f +
-         " c=5 " + font;
-}
-std::string L(int x1, int y1, int x2, int y2, int pen) {
-  return "line (" + std::to_string(x1) + "," + std::to_string(y1) + ")-(" + std::to_string(x2) +
-         "," + std::to_string(y2) + ") c=5 pen=" + std::to_string(pen);
-}
+using formula_test::L;
+using formula_test::T;
 const std::string kRoot = "connect (132,196) (124,196) (116,240) (108,224) (104,236) c=5 pen=3";
 const std::string kSmallRoot =
     "connect (126,194) (124,194) (116,229) (108,213) (104,224) c=5 pen=3";
