@@ -52,7 +52,9 @@ void list_divisor_pairs(Ctx& c) {
     const double big = n / *it;
     if (big > *it) all.push_back(big);
   }
-  c.II = sng(n + 1.0);
+  // The trial counter ends one step past the last divisor tried, as a counted loop from 1 to DY
+  // leaves it; its first pass is made whatever the bound.
+  c.II = sng(std::max(1.0, fint(n)) + 1.0);
   for (double d : all) {
     if (c.P >= capacity) {
       c.II = c.X_a(c.P);
@@ -132,6 +134,7 @@ void draw_division_ladder(Ctx& c) {
       if (c.NASI == 1) wait_any_key(c);
     }
   }
+  if (rows >= 1) c.II = sng(c.II + 1.0);  // the row counter ends one past Q
   c.NASI = 0;
 }
 

@@ -105,6 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CellCase{"Square", "b^2", 80, 80, 0, 0, "b", 0, 100 + (80 - 51) / 2.0, 218},
                       CellCase{"WiderThanBox", "123456", 120, 60, 0, 0, "1", 0, 100, 208},
                       CellCase{"Offset", "12", 120, 60, 5, -3, "1", 0, 138, 205},
+                      // The trail byte of "ぢ" has the code of the fraction mark; it is no mark.
+                      CellCase{"TrailByte", "ぢ", 120, 60, 0, 0, "ぢ", 0, 143, 208},
                       CellCase{"Empty", "", 120, 60, 0, 0, "", 0, 0, 0}),
     [](const ::testing::TestParamInfo<CellCase>& i) { return std::string(i.param.name); });
 

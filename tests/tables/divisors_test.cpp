@@ -21,6 +21,7 @@ struct DivisorCase {
   float in;
   std::vector<double> divisors;  // X(1..P)
   float kosuu;
+  float ii;  // the trial counter on return: one step past the last value tried
 };
 
 void PrintTo(const DivisorCase& k, std::ostream* os) {
@@ -46,7 +47,7 @@ TEST_P(ListDivisorPairsTest, ListsEachDivisorWithItsCofactor) {
   }
   EXPECT_EQ(c.X_a(static_cast<double>(p) + 1), -7);
   EXPECT_EQ(c.KOSUU, k.kosuu);
-  EXPECT_EQ(c.II, n + 1) << "the trial counter ends one past DY";
+  EXPECT_EQ(c.II, k.ii) << "the trial counter ends one step past its last pass";
   EXPECT_TRUE(h.cmds().empty());
 }
 
@@ -58,13 +59,16 @@ std::vector<double> powers_of_two(int up_to) {
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedValues, ListDivisorPairsTest,
-    ::testing::Values(DivisorCase{12, {1, 2, 3, 4, 6, 12}, 3},
-                      DivisorCase{-12, {1, 2, 3, 4, 6, 12}, 3},
+    ::testing::Values(DivisorCase{12, {1, 2, 3, 4, 6, 12}, 3, 13},
+                      DivisorCase{-12, {1, 2, 3, 4, 6, 12}, 3, 13},
                       // A perfect square: the middle pair (6, 6); KOSUU = 4.5 rounded.
-                      DivisorCase{36, {1, 2, 3, 4, 6, 9, 12, 18, 36}, 5}, DivisorCase{1, {1}, 1},
-                      DivisorCase{97, {1, 97}, 1}, DivisorCase{7.5f, {}, 0},
+                      DivisorCase{36, {1, 2, 3, 4, 6, 9, 12, 18, 36}, 5, 37},
+                      DivisorCase{1, {1}, 1, 2}, DivisorCase{97, {1, 97}, 1, 98},
+                      // The counter runs 1 to 7 and stops at 8, past 7.5.
+                      DivisorCase{7.5f, {}, 0, 8},
                       // 0: the single pass of the counted loop records the pair (1, 0).
-                      DivisorCase{0, {1}, 1}, DivisorCase{16777216, powers_of_two(24), 13}));
+                      DivisorCase{0, {1}, 1, 2},
+                      DivisorCase{16777216, powers_of_two(24), 13, 16777216 + 1.0f}));
 
 TEST(ListDivisorPairs, StopsWhenTheArraysAreFull) {
   Harness h;
@@ -80,6 +84,13 @@ TEST(ListDivisorPairs, StopsWhenTheArraysAreFull) {
     EXPECT_EQ(c.Y_a(i), 720720 / first[i - 1]) << i;
   }
   EXPECT_EQ(c.KOSUU, 20);
+}
+
+TEST(ListDivisorPairs, NumberBeyondTheWholeNumberRangeIsAnOverflow) {
+  Harness h;
+  Ctx& c = h.c();
+  c.DY = 3e9f;
+  EXPECT_THROW(list_divisor_pairs(c), RuntimeError) << "instead of a trial that never ends";
 }
 
 // --- factorize_into_primes
@@ -224,6 +235,7 @@ TEST(DivisionLadder, Of360DrawsFiveStepsOnTheGrid) {
   EXPECT_EQ(c.YTAKE, 320);
   EXPECT_EQ(c.TA, 5);
   EXPECT_EQ(c.TA1, 4) << "the starting number's text counts its leading blank";
+  EXPECT_EQ(c.II, 4) << "the row counter ends one past Q";
   EXPECT_EQ(c.CCC1, 0);
   EXPECT_EQ(c.NASI, 0);
 }
