@@ -1,2 +1,4 @@
 list(APPEND COURSEWARE_SOURCES
+  lesson/skeleton.cpp
+  lesson/scene.cpp
 )

@@ -77,7 +77,15 @@ void CairoCanvas::draw(const DrawCmd& c) {
       set_colour(c.fill);
       cairo_fill(cr_);
       if (c.color != c.fill) {
-        cairo_rectangle(cr_, x + 0.5, y + 0.5, w - 1, h - 1);
+        // The border lies inside the box, so erasing the box's area erases all of it.
+        double half = c.pen / 2.0;
+        if (w <= c.pen || h <= c.pen) {
+          cairo_rectangle(cr_, x, y, w, h);
+          set_colour(c.color);
+          cairo_fill(cr_);
+          break;
+        }
+        cairo_rectangle(cr_, x + half, y + half, w - c.pen, h - c.pen);
         cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
         stroke_with(c);
         cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);

@@ -1,3 +1,4 @@
 set(ardwyn_SOURCES
   ardwyn/main_menu.cpp
+  ardwyn/intro.cpp
 )

@@ -1,2 +1,6 @@
 list(APPEND SUITE_SOURCES
+  ardwyn/skeleton_test.cpp
+  ardwyn/scene_test.cpp
+  ardwyn/intro_test.cpp
+  ardwyn/walk_test.cpp
 )

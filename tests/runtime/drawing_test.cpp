@@ -141,6 +141,19 @@ TEST_F(Pixels, FilledBoxCoversBothCornersInclusive) {
   EXPECT_FALSE(ink(9, 20));
 }
 
+TEST_F(Pixels, ABoxBorderStaysInsideTheBox) {
+  rt->set_draw_width(3);
+  rt->fill_box(96, 657, 400, 693, 13, 4);
+  Box b = inked();
+  EXPECT_EQ(b.x1, 96);
+  EXPECT_EQ(b.y1, 657);
+  EXPECT_EQ(b.x2, 400);
+  EXPECT_EQ(b.y2, 693);
+  EXPECT_EQ(at(96, 657), 0xE16E00u);  // border colour 13 at the corner
+  rt->fill_box(0, 657, 992, 720, 15);
+  EXPECT_EQ(inked().x2, -1);          // the erase leaves no trace of it
+}
+
 TEST_F(Pixels, HalfPixelRadiusAtPenFiveIsADot) {
   rt->set_draw_width(5);
   rt->circle(200, 200, 0.5, 0);

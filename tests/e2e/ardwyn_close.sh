@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Closing Ardwyn's window ends the program with status 0: once at the main menu's number prompt,
+# and once in the reshaping scene while it waits for an arrow key.
+source "$(dirname "$0")/e2e_lib.bash" "$@"
+
+# The close request a window manager sends (WM_DELETE_WINDOW); built here from its source.
+closer=$WORK_DIR/close_window
+if [ ! -x "$closer" ] || [ "$HERE/close_window.cpp" -nt "$closer" ]; then
+  "${CXX:-c++}" -std=c++20 -O1 -o "$closer" "$HERE/close_window.cpp" -lX11 ||
+    fail "cannot build close_window"
+fi
+
+start_program ardwyn
+sleep 0.5
+"$closer" "$WINDOW" || fail "close_window"
+wait_exit 5
+
+start_program ardwyn
+keys 1 Return x 1 Return x Up
+sleep 0.5
+"$closer" "$WINDOW" || fail "close_window"
+wait_exit 5

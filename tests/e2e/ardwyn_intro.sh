@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Ardwyn in a real window: item 1, the reshaping scene, two left arrows (a right angle at C),
+# a screenshot of that picture, then Enter, back to the main menu and its last item. The program
+# must end by itself with status 0, within a few seconds.
+source "$(dirname "$0")/e2e_lib.bash" "$@"
+
+start_program ardwyn
+keys 1 Return  # main menu: item 1, the introduction
+keys x         # the goal screen's key wait: the first picture and the item menu
+keys 1 Return  # item menu: the reshaping scene
+keys x         # its prompt: the start shape with its measurements
+keys Left Left # C moves under A: the angle at C is right
+
+# The right-angle shape: square Q stands upright on CA, so a point right of C that the slanted
+# square of the start shape left white is now grey (palette 8).
+shot=$WORK_DIR/ardwyn_intro.xwd
+for _ in $(seq 100); do
+  screenshot "$shot"
+  [ "$(page_pixel 560 440)" = "128 128 128" ] && break
+  sleep 0.1
+done
+[ "$(stat -c %s "$shot")" -ge $((1366 * 768 * 4)) ] || fail "the screenshot is too small"
+check_pixel() {  # check_pixel X Y "R G B" WHAT
+  local got
+  got=$(page_pixel "$1" "$2")
+  [ "$got" = "$3" ] || fail "$4 at ($1, $2): $got, expected $3"
+}
+check_pixel 560 440 "128 128 128" "square Q, upright at a right angle"
+check_pixel 368 560 "128 128 128" "square P"
+check_pixel 300 230 "205 238 255" "square R"
+check_pixel 620 200 "255 255 255" "the page"
+check_pixel 30 688 "255 246 196" "the prompt box"
+if [ -x "$BIN_DIR/../tools/xwd2png" ]; then
+  "$BIN_DIR/../tools/xwd2png" "$shot" "$WORK_DIR/ardwyn_intro.png" || true
+fi
+
+keys Return    # the conclusion, then the item menu
+keys 2 Return  # item menu: back to the main menu
+keys 5 Return  # main menu: the end
+wait_exit 5
+
+elapsed=$(($(now_ms) - START_MS))
+echo "ardwyn ran for $elapsed ms"
+[ "$elapsed" -le 10000 ] || fail "the run took $elapsed ms"

@@ -1,0 +1,107 @@
+# Shared helpers of the real-window tests (sourced by the *.sh scripts; not a test itself).
+# Each script is run under xvfb-run with two arguments: the directory of the lesson programs and a
+# work directory for its files.
+
+set -euo pipefail
+
+BIN_DIR=$1
+WORK_DIR=$2
+HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+mkdir -p "$WORK_DIR"
+
+# In a sanitizer build the real window brings the system's windowing libraries (X11, D-Bus,
+# fontconfig, drivers), some of which keep memory to the end; the leak check belongs to the unit
+# tests, which run the same program code on the test backends.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+now_ms() { date +%s%3N; }
+
+# start_program NAME: starts the lesson in the background (PROGRAM_PID), waits for its window
+# (WINDOW) and gives it the keyboard focus.
+start_program() {
+  local name=$1
+  START_MS=$(now_ms)
+  "$BIN_DIR/$name" &
+  PROGRAM_PID=$!
+  trap 'kill -KILL "$PROGRAM_PID" 2>/dev/null || true' EXIT
+  WINDOW=$(timeout 10 xdotool search --sync --name "^${name^}\$" | head -n 1) ||
+    fail "no window named ${name^} within 10 s"
+  [ -n "$WINDOW" ] || fail "no window named ${name^}"
+  xdotool windowfocus --sync "$WINDOW"
+  window_geometry
+}
+
+# keys KEY...: xdotool key names (1, Return, Left, x ...), sent in order to the focused window.
+keys() {
+  xdotool key --delay 30 "$@"
+}
+
+# wait_exit SECONDS: waits for the program to end; fails unless it ends in time with status 0.
+wait_exit() {
+  local limit=$1 waited=0
+  while kill -0 "$PROGRAM_PID" 2>/dev/null; do
+    if ((waited >= limit * 10)); then
+      fail "the program did not end within $limit s"
+    fi
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  local status=0
+  wait "$PROGRAM_PID" || status=$?
+  trap - EXIT
+  [ "$status" -eq 0 ] || fail "exit status $status"
+}
+
+# window_geometry: where the window shows the page. It scales the 1366 x 768 page to its size,
+# keeping the aspect, centred: a page point x maps to WIN_X + PAGE_X0 + x * SCALE_NUM / SCALE_DEN.
+window_geometry() {
+  local geometry ww wh
+  geometry=$(xdotool getwindowgeometry --shell "$WINDOW")
+  WIN_X=$(sed -n 's/^X=//p' <<<"$geometry")
+  WIN_Y=$(sed -n 's/^Y=//p' <<<"$geometry")
+  ww=$(sed -n 's/^WIDTH=//p' <<<"$geometry")
+  wh=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
+  if ((ww * 768 <= wh * 1366)); then
+    SCALE_NUM=$ww SCALE_DEN=1366
+  else
+    SCALE_NUM=$wh SCALE_DEN=768
+  fi
+  PAGE_X0=$(((ww - 1366 * SCALE_NUM / SCALE_DEN) / 2))
+  PAGE_Y0=$(((wh - 768 * SCALE_NUM / SCALE_DEN) / 2))
+}
+
+# screenshot FILE: the whole screen as xwd (32 bits a pixel, as Xvfb gives); reads its header
+# for page_pixel.
+screenshot() {
+  SHOT=$1
+  xwd -root -silent -out "$SHOT"
+  # The header's big-endian words: 0 header size, 7 byte order, 12 bytes per line, 19 colours.
+  local -a h
+  read -r -a h <<<"$(od -An -tu1 -N80 -v "$SHOT" | tr '\n' ' ')"
+  local -a w
+  local i
+  for i in 0 7 12 19; do
+    w[i]=$((h[i * 4] << 24 | h[i * 4 + 1] << 16 | h[i * 4 + 2] << 8 | h[i * 4 + 3]))
+  done
+  SHOT_BASE=$((w[0] + w[19] * 12))
+  SHOT_ORDER=${w[7]}
+  SHOT_BPL=${w[12]}
+}
+
+# page_pixel X Y: "R G B" of the page point (X, Y) in the last screenshot.
+page_pixel() {
+  local x=$((WIN_X + PAGE_X0 + (2 * $1 + 1) * SCALE_NUM / (2 * SCALE_DEN)))
+  local y=$((WIN_Y + PAGE_Y0 + (2 * $2 + 1) * SCALE_NUM / (2 * SCALE_DEN)))
+  local -a p
+  read -r -a p <<<"$(od -An -tu1 -j $((SHOT_BASE + y * SHOT_BPL + x * 4)) -N4 "$SHOT")"
+  if ((SHOT_ORDER == 0)); then
+    echo "${p[2]} ${p[1]} ${p[0]}"
+  else
+    echo "${p[1]} ${p[2]} ${p[3]}"
+  fi
+}
