@@ -1,3 +1,4 @@
 list(APPEND BENCH_SOURCES
   formula_bench.cpp
+  ardwyn_bench.cpp
 )

@@ -60,6 +60,9 @@ bool off_page(const Rect& r) {
 }  // namespace
 
 WindowBackend::WindowBackend(const std::string& title) {
+  // The page is drawn by cairo on the CPU; keep SDL's window framebuffer plain (no GL context,
+  // which would load a software GL driver of its own and cost a hundred megabytes).
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
   SDL_Rect usable{0, 0, kPageWidth, kPageHeight};
   SDL_GetDisplayUsableBounds(0, &usable);
@@ -68,16 +71,12 @@ WindowBackend::WindowBackend(const std::string& title) {
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED |
                                  SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) throw std::runtime_error(SDL_GetError());
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (!renderer_) throw std::runtime_error(SDL_GetError());
   SDL_StartTextInput();
   rebuild();
 }
 
 WindowBackend::~WindowBackend() {
   canvas_.reset();
-  if (texture_) SDL_DestroyTexture(texture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();
 }
@@ -86,13 +85,11 @@ int64_t WindowBackend::ticks_ms() { return static_cast<int64_t>(SDL_GetTicks64()
 
 void WindowBackend::rebuild() {
   int w = kPageWidth, h = kPageHeight;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_GetWindowSizeInPixels(window_, &w, &h);
   w = std::max(w, 1), h = std::max(h, 1);
   double scale = std::min(static_cast<double>(w) / kPageWidth, static_cast<double>(h) / kPageHeight);
   double ox = std::floor((w - kPageWidth * scale) / 2), oy = std::floor((h - kPageHeight * scale) / 2);
   canvas_ = std::make_unique<CairoCanvas>(w, h, scale, ox, oy);
-  if (texture_) SDL_DestroyTexture(texture_);
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
   for (const DrawCmd& c : list_) canvas_->draw(c);
   dirty_ = true;
 }
@@ -128,13 +125,20 @@ void WindowBackend::draw(const DrawCmd& c) {
 }
 
 void WindowBackend::present() {
+  // The page goes straight to the window's own surface: no GPU renderer, little memory.
+  SDL_Surface* target = SDL_GetWindowSurface(window_);
+  if (!target) return;
+  if (target->w != canvas_->width() || target->h != canvas_->height()) {
+    rebuild();
+    target = SDL_GetWindowSurface(window_);
+    if (!target) return;
+  }
   cairo_surface_t* s = canvas_->surface();
   cairo_surface_flush(s);
-  SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(s),
-                    cairo_image_surface_get_stride(s));
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
+  SDL_ConvertPixels(target->w, target->h, SDL_PIXELFORMAT_XRGB8888,
+                    cairo_image_surface_get_data(s), cairo_image_surface_get_stride(s),
+                    target->format->format, target->pixels, target->pitch);
+  SDL_UpdateWindowSurface(window_);
   dirty_ = false;
   last_present_ = ticks_ms();
 }

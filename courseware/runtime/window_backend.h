@@ -11,8 +11,6 @@
 #include "courseware/runtime/canvas.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
 union SDL_Event;
 
 namespace cw {
@@ -40,8 +38,6 @@ class WindowBackend : public Backend {
   void forget_covered(const DrawCmd& box);
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
   std::unique_ptr<CairoCanvas> canvas_;
   std::vector<DrawCmd> list_;
   bool dirty_ = true;
