@@ -1,9 +1,13 @@
 #include "courseware/formula/cells.h"
 
+#include "courseware/formula/cell_layout.h"
 #include "courseware/formula/formula.h"
 
 namespace cw {
 namespace {
+
+using cell_layout::cell_box;
+using cell_layout::centre_offset;
 
 // N1 = the character position of the first fraction mark in A$, 0 when there is none.
 void find_fraction_mark(Ctx& c) {
@@ -17,21 +21,9 @@ void measure_keeping_kakko(Ctx& c) {
   c.KAKKO = c.KAKKO1;
 }
 
-// LT1 = the offset that centres a text of width LLT in a cell HABA wide; 0 when the text is
-// wider than the cell. Not rounded.
-void centre_offset(Ctx& c) {
-  c.LT1 = sng((c.HABA - static_cast<double>(c.LLT)) / 2.0);
-  if (c.LT1 < 0) c.LT1 = 0;
-}
-
 // The height a text is centred as: 50 with a fraction, else 44.
 double text_height(const Ctx& c) {
   return c.N1 == 0 ? 44.0 : 50.0;
-}
-
-// The cell's box, outlined in CCC2 at the current pen width and filled with CCC3.
-void cell_box(Ctx& c, double top, double bottom) {
-  c.rt.fill_box(c.X1, top, c.X1 + static_cast<double>(c.HABA), bottom, c.CCC2, c.CCC3);
 }
 
 // Draws MOTOA$ at (x, y) with the markup renderer in CCC1.

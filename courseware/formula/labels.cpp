@@ -1,16 +1,10 @@
 #include "courseware/formula/labels.h"
 
+#include "courseware/formula/cell_layout.h"
+
 namespace cw {
-namespace {
-
-// LT1 = the offset that centres a label of width LLT in a cell HABA wide; 0 when the label is
-// wider than the cell. Not rounded.
-void centre_offset(Ctx& c) {
-  c.LT1 = sng((c.HABA - static_cast<double>(c.LLT)) / 2.0);
-  if (c.LT1 < 0) c.LT1 = 0;
-}
-
-}  // namespace
+using cell_layout::cell_box;
+using cell_layout::centre_offset;
 
 // One character per pass, every pass starting again from the top: the pen is taken from X, Y,
 // the first character comes off AA$ and is drawn by the first rule of the glyph table that
@@ -97,7 +91,7 @@ void draw_label_cell(Ctx& c) {
   centre_offset(c);
   c.Y2 = sng(c.Y1 + fint((c.TATE - 26.0) / 2.0));
   c.Y3 = sng(c.Y1 + static_cast<double>(c.TATE));
-  c.rt.fill_box(c.X1, c.Y1, c.X1 + static_cast<double>(c.HABA), c.Y3, c.CCC2, c.CCC3);
+  cell_box(c, c.Y1, c.Y3);
   c.X = sng(c.X1 + static_cast<double>(c.LT1));
   c.Y = c.Y2;
   c.AA_s = c.MOTOA_s;
@@ -117,7 +111,7 @@ void draw_label_cell_two_lines(Ctx& c) {
   centre_offset(c);
   c.Y2 = sng(c.Y1 + fint((c.TATE / 2.0 - 26.0) / 2.0));
   c.Y3 = sng(c.Y1 + static_cast<double>(c.TATE));
-  c.rt.fill_box(c.X1, c.Y1, c.X1 + static_cast<double>(c.HABA), c.Y3, c.CCC2, c.CCC3);
+  cell_box(c, c.Y1, c.Y3);
   c.Y22 = c.A2_s.empty() ? sng(c.Y2 + 15.0) : c.Y2;
   c.X = sng(c.X1 + static_cast<double>(c.LT1));
   c.Y = c.Y22;
