@@ -85,21 +85,11 @@ void reveal_step(Ctx& c, std::initializer_list<Line> lines) {
   reveal_step(c, std::span<const Line>(lines.begin(), lines.size()));
 }
 
-void erase_problem_area(Ctx& c, ProblemArea area) {
-  switch (area) {
-    case ProblemArea::kLeftHalf:
-      c.rt.fill_box(0, 80, 0 + 700, 80 + 1800, colour::kPage);
-      break;
-    case ProblemArea::kRightHalf:
-      c.rt.fill_box(650, 80, 650 + 700, 80 + 1800, colour::kPage);
-      break;
-    case ProblemArea::kUnderHeading:
-      c.rt.fill_box(0, 80, 0 + 2250, 80 + 1800, colour::kPage);
-      break;
-  }
+void erase_problem_area(Ctx& c, const ProblemArea& area) {
+  c.rt.fill_box(area.x, area.y, area.x + area.width, area.y + area.height, colour::kPage);
 }
 
-void practice_loop(Ctx& c, ProblemArea area, const std::function<void(Ctx&)>& problem) {
+void practice_loop(Ctx& c, const ProblemArea& area, const std::function<void(Ctx&)>& problem) {
   c.AINP = 3;
   while (c.AINP != 1) {
     erase_problem_area(c, area);

@@ -70,18 +70,27 @@ void reveal_step(Ctx& c, std::initializer_list<Line> lines);
 
 // --- practice loops
 
-// The part of the page a practice problem uses; it is erased before each problem.
-enum class ProblemArea {
-  kLeftHalf,      // from (0, 80), 700 x 1800
-  kRightHalf,     // from (650, 80), 700 x 1800
-  kUnderHeading,  // from (0, 80), 2250 x 1800
+// The part of the page a practice problem uses, erased before each problem: a box from (x, y)
+// of width x height. Most loops use one of the named areas; a few use their own box (a narrower
+// left part, or the whole page when each problem writes its heading again).
+struct ProblemArea {
+  double x, y, width, height;
+
+  static const ProblemArea kLeftHalf;      // from (0, 80), 700 x 1800
+  static const ProblemArea kRightHalf;     // from (650, 80), 700 x 1800
+  static const ProblemArea kUnderHeading;  // from (0, 80), 2250 x 1800
+  static const ProblemArea kWholePage;     // from (0, 0), 1760 x 1800
 };
+inline constexpr ProblemArea ProblemArea::kLeftHalf{0, 80, 700, 1800};
+inline constexpr ProblemArea ProblemArea::kRightHalf{650, 80, 700, 1800};
+inline constexpr ProblemArea ProblemArea::kUnderHeading{0, 80, 2250, 1800};
+inline constexpr ProblemArea ProblemArea::kWholePage{0, 0, 1760, 1800};
 
 // Problems with new random numbers until the learner enters 1 at "次のステップは１を入力。":
 // AINP = 3 first; then, while AINP is not 1, the area is erased, `problem` draws a problem with
 // its worked solution, and prompt_next_step reads AINP.
-void practice_loop(Ctx& c, ProblemArea area, const std::function<void(Ctx&)>& problem);
-void erase_problem_area(Ctx& c, ProblemArea area);
+void practice_loop(Ctx& c, const ProblemArea& area, const std::function<void(Ctx&)>& problem);
+void erase_problem_area(Ctx& c, const ProblemArea& area);
 
 // --- answer boxes
 

@@ -117,6 +117,45 @@ TEST(IntroItem, FirstPictureGeometry) {
   EXPECT_EQ(c.G_a(3, 2), 450);
 }
 
+TEST(IntroItem, FirstPictureLetters) {
+  Harness h("x");
+  test::run_until_keys_end([&] { ardwyn::intro_item(h.c()); });
+  const auto page = since_last_page_clear(h.cmds());
+  // The square letters stand off the middle of a diagonal of their square (exact places); the
+  // vertex and side letters are placed by the library, so only their colours are checked.
+  struct Letter {
+    std::string text;
+    int colour;
+    double x = -1, y = -1;
+  };
+  const std::vector<Letter> letters = {
+      {"R", 13, 284, 286}, {"P", 13, 344, 526}, {"Q", 13, 528, 350}, {"A", 5}, {"B", 5}, {"C", 5},
+      {"c", 13},           {"a", 13},           {"b", 13},
+  };
+  for (const Letter& l : letters) {
+    int found = 0;
+    for (const DrawCmd& d : page) {
+      if (d.op != Op::kText || d.text != l.text || d.y1 >= kPageHeight) continue;
+      if (d.x1 >= 896) continue;  // the question "Ｐ,Q,Rの関係は？"
+      ++found;
+      EXPECT_EQ(d.color, l.colour) << l.text;
+      if (l.x >= 0) {
+        EXPECT_EQ(d.x1, l.x) << l.text;
+        EXPECT_EQ(d.y1, l.y) << l.text;
+      }
+    }
+    EXPECT_EQ(found, 1) << l.text;
+  }
+  // The dots of the dimension arcs that place the side letters: page colour, pen width 3.
+  int dots = 0;
+  for (const DrawCmd& d : page)
+    if (d.op == Op::kCircle && d.pen == 3) {
+      ++dots;
+      EXPECT_EQ(d.color, 15);
+    }
+  EXPECT_GT(dots, 0);
+}
+
 TEST(IntroSubmenu, OutOfRangeRedrawsTheLineAndTwoReturns) {
   Harness h("x3{enter}0{enter}-2{enter}2{enter}");
   ASSERT_TRUE(test::run_until_keys_end([&] { ardwyn::intro_item(h.c()); }));

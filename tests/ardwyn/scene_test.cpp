@@ -108,15 +108,18 @@ TEST(PracticeLoop, TheFirstProblemIsAlwaysShown) {
 TEST(PracticeLoop, ErasesItsAreaBeforeEachProblem) {
   struct Case {
     lesson::ProblemArea area;
-    double x1, x2;
+    double x1, y1, x2, y2;
   };
-  for (const Case& k : {Case{lesson::ProblemArea::kLeftHalf, 0, 700},
-                        Case{lesson::ProblemArea::kRightHalf, 650, 1350},
-                        Case{lesson::ProblemArea::kUnderHeading, 0, 2250}}) {
+  for (const Case& k : {Case{lesson::ProblemArea::kLeftHalf, 0, 80, 700, 1880},
+                        Case{lesson::ProblemArea::kRightHalf, 650, 80, 1350, 1880},
+                        Case{lesson::ProblemArea::kUnderHeading, 0, 80, 2250, 1880},
+                        Case{lesson::ProblemArea::kWholePage, 0, 0, 1760, 1800},
+                        Case{{0, 80, 600, 1800}, 0, 80, 600, 1880}}) {
     Harness h("1{enter}");
     std::vector<DrawCmd> before;
     lesson::practice_loop(h.c(), k.area, [&](Ctx&) { before = h.cmds(); });
-    EXPECT_TRUE(test::has_fill_box(before, k.x1, 80, k.x2, 1880, 15)) << k.x1 << "-" << k.x2;
+    EXPECT_TRUE(test::has_fill_box(before, k.x1, k.y1, k.x2, k.y2, 15))
+        << k.x1 << "," << k.y1 << "-" << k.x2 << "," << k.y2;
   }
 }
 
