@@ -5,6 +5,7 @@
 #include "courseware/core/prompts.h"
 #include "courseware/core/text_line.h"
 #include "courseware/lesson/scene.h"
+#include "courseware/runtime/flow.h"
 
 namespace cw::lesson {
 namespace {
@@ -47,12 +48,10 @@ int main_menu_choice(const Ctx& c, const MainMenu& menu) {
   double n = static_cast<double>(menu.items.size());
   if (c.AINP == n) return kEndProgram;
   if (c.AINP < 1 || c.AINP > n) return kRedrawMenu;
-  // The dispatch reads the typed text, not AINP: for a fraction a/b it is the number a. Within
-  // the range test's bounds the typed text's leading number is small, so rounding cannot fail.
-  double selector = std::round(text_to_num(c.AINP_s));
-  if (selector >= 1 && selector <= static_cast<double>(menu.targets.size()))
-    return static_cast<int>(selector) - 1;
-  return 0;  // no target: the dispatch falls through to item 1's entry
+  // The dispatch reads the typed text, not AINP: for a fraction a/b it is the number a.
+  int target = computed_jump(text_to_num(c.AINP_s), static_cast<int>(menu.targets.size()));
+  // No target: the dispatch falls through to item 1's entry.
+  return target == 0 ? 0 : target - 1;
 }
 
 void main_menu(Ctx& c, const MainMenu& menu) {
@@ -91,8 +90,7 @@ int read_item_choice(Ctx& c, const ItemMenu& menu) {
   else
     erase_bottom_bar(c);
   if (c.SENTAKU < 1 || c.SENTAKU > n) return 0;
-  // Within the range the rounded choice is 1..n (half away from zero, as the computed jump).
-  return static_cast<int>(std::round(c.SENTAKU));
+  return computed_jump(c.SENTAKU, static_cast<int>(n));
 }
 
 void item_menu(Ctx& c, const ItemMenu& menu) {

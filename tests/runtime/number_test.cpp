@@ -5,6 +5,7 @@
 #include <set>
 
 #include "courseware/runtime/error.h"
+#include "courseware/runtime/flow.h"
 #include "courseware/runtime/number.h"
 
 namespace cw {
@@ -88,6 +89,8 @@ TEST(Numbers, NumberToText) {
       {100, " 100"},       {1234567, " 1234567"}, {12345678, " 1.234568E+07"},
       {3.14159f, " 3.14159"}, {1.0 / 3, " .3333333"}, {-0.0, " 0"},
       {0.1f, " .1"},       {38.7f, " 38.7"},    {-141, "-141"},
+      {1e7, " 1E+07"},     {-2.5e12, "-2.5E+12"}, {219.50151, " 219.5015"},
+      {8.1999998, " 8.2"}, {9999999, " 9999999"}, {0.000125, " .000125"},
   };
   for (const Case& c : cases) EXPECT_EQ(num_to_text(c.v), c.text) << c.v;
 }
@@ -103,6 +106,19 @@ TEST(Numbers, TextToNumberReadsTheLeadingNumber) {
       {"+7", 7},  {"007", 7},     {"-.5", -0.5}, {"00", 0},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(text_to_num(c.text), c.v) << c.text;
+}
+
+TEST(Flow, ComputedJumpRoundsTheSelectorAndFallsThroughOutOfRange) {
+  struct Case {
+    double selector;
+    int targets;
+    int picked;
+  };
+  const Case cases[] = {{1, 4, 1},   {4, 4, 4},   {4.4, 4, 4},   {4.5, 4, 0},  {0.5, 4, 1},
+                        {0.49, 4, 0}, {0, 4, 0},  {-1, 4, 0},    {5, 4, 0},    {2.5, 4, 3},
+                        {1e30, 4, 0}, {NAN, 4, 0}, {INFINITY, 4, 0}};
+  for (const Case& c : cases)
+    EXPECT_EQ(computed_jump(c.selector, c.targets), c.picked) << c.selector;
 }
 
 TEST(Random, SeededSequenceRepeatsAndStaysInRange) {

@@ -54,6 +54,13 @@ TEST(Text, CharacterWiseFunctionsCountADoubleByteCharacterOnce) {
   EXPECT_EQ(kinstr(s, "^"), 0);
   EXPECT_EQ(kinstr(s, sj("ﾝ")), 0);
   EXPECT_GT(instr(s, "^"), 0);  // byte-wise search does see it
+  // The same for the trail bytes 0x5C of "ソ" and 0xC0 of "ぢ".
+  Text t = sj("ソぢ\\ﾀ");
+  EXPECT_EQ(klen(t), 4);
+  EXPECT_EQ(kinstr(t, "\\"), 3);
+  EXPECT_EQ(kinstr(t, sj("ﾀ")), 4);
+  EXPECT_EQ(instr(t, "\\"), 2);
+  EXPECT_EQ(instr(t, sj("ﾀ")), 4);
 }
 
 TEST(Text, CodePage932Conversions) {
