@@ -181,6 +181,15 @@ TEST_F(Pixels, ArcsRunFromStartToEndTowardsPlusY) {
   EXPECT_FALSE(ink(300, 400) || ink(301, 400) || ink(299, 400));
 }
 
+TEST_F(Pixels, FilledSectorCoversOnlyItsAngle) {
+  // From 0 to 0.25: the quarter towards +x and +y (down-right on the screen).
+  rt->fill_circle(400, 400, 100, 0, 5, 0, 0.25);
+  EXPECT_EQ(at(450, 450), 0xD7005Au);  // inside, in the fill colour
+  EXPECT_FALSE(ink(350, 450));
+  EXPECT_FALSE(ink(450, 350));
+  EXPECT_FALSE(ink(350, 350));
+}
+
 TEST_F(Pixels, AspectSquashesTheVerticalRadius) {
   rt->circle(400, 400, 90, 0, 0, 0, 2.0 / 3);
   Box b = inked();
