@@ -1,0 +1,2 @@
+list(APPEND SUITE_SOURCES
+)
