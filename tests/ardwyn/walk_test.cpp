@@ -30,6 +30,8 @@ TEST(ArdwynWalk, EveryMenuItemAndBackToTheEnd) {
   int conclusions = 0;
   for (const DrawCmd& d : h.of(Op::kText)) conclusions += d.x1 == 680 && d.y1 == 562;
   EXPECT_EQ(conclusions, 2);
+  // The goal screen's key wait is the only one: the reshaping scene reads its keys itself.
+  EXPECT_EQ(test::count_key_waits(h.cmds()), 1);
 }
 
 TEST(ArdwynRandomKeys, NeverTheErrorScreen) {

@@ -16,6 +16,14 @@ int count_texts(const std::vector<DrawCmd>& cmds, std::string_view needle) {
   return n;
 }
 
+int count_key_waits(const std::vector<DrawCmd>& cmds) {
+  int n = 0;
+  for (const DrawCmd& d : cmds)
+    n += d.op == Op::kFillBox && d.x1 == 96 && d.y1 == 657 && d.x2 == 400 && d.y2 == 693 &&
+         d.fill == 4;
+  return n;
+}
+
 void WatchingBackend::draw(const DrawCmd& cmd) {
   if (cmd.op == Op::kText && cmd.text.find(kErrorText) != std::string::npos)
     error_text += cmd.text;

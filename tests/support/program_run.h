@@ -15,16 +15,14 @@
 
 namespace cw::test {
 
-// The error screen's message and the key-wait box's prompt (UTF-8, as recorded).
+// The error screen's message (UTF-8, as recorded: the screen draws it as one text).
 inline constexpr std::string_view kErrorText = "エラーが発生しました";
-inline constexpr std::string_view kKeyWaitText = "何かキーを押して下さい。";
 
-// How many times `needle` was drawn as (part of) a text among `cmds`.
+// How many times `needle` was drawn as (part of) one text command among `cmds`. (Plain glyph
+// text, such as prompts, is drawn a glyph at a time: count those by their boxes.)
 int count_texts(const std::vector<DrawCmd>& cmds, std::string_view needle);
-// The key waits among `cmds`: how often the key-wait prompt was drawn.
-inline int count_key_waits(const std::vector<DrawCmd>& cmds) {
-  return count_texts(cmds, kKeyWaitText);
-}
+// The key waits among `cmds`: how often wait_any_key's box (96, 657)-(400, 693) was drawn.
+int count_key_waits(const std::vector<DrawCmd>& cmds);
 
 // A backend that keeps nothing: it watches the texts for the error screen and counts what is
 // drawn between two key polls, so a loop that draws without ever polling is caught. `on_draw`
