@@ -1,2 +1,4 @@
 list(APPEND SUITE_SOURCES
+  belvane/chord_test.cpp
+  belvane/distance_test.cpp
 )
