@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "courseware/core/prompts.h"
 #include "courseware/figures/frame.h"
 #include "courseware/figures/ticks.h"
 #include "courseware/lesson/scene.h"
@@ -53,8 +52,7 @@ void set_figure(Ctx& c, const FigureLayout& f) {
 
   c.X_a(kO) = sng(f.ox);
   c.Y_a(kO) = sng(f.oy);
-  c.X_a(kO) = sng(c.GX0 + double(c.SIZE) * c.X_a(kO));
-  c.Y_a(kO) = sng(c.GY0 - double(c.SIZE) * c.Y_a(kO));
+  to_pixels(c, kO, kO);
 
   c.R1 = sng(kRadiusUnits * c.SIZE);
   c.DHRA = sng(f.a_degrees * c.PI / 180);

@@ -52,6 +52,11 @@ TEST(ChordDistanceItem, AimsThenMenuUntilItsLastChoice) {
               3);
   EXPECT_EQ(count_key_wait_boxes(h.cmds()), 0);
   EXPECT_EQ(count_menu_reads(h.cmds()), 4);
+  // The menu line, glyph by glyph from 16 (its leading blank an empty cell), digits full-width.
+  int colour = -1;
+  EXPECT_EQ(test::text_at(h.cmds(), 32, 666, &colour),
+            "①弦の長さ　②問６　③問７　④２点距離　⑤練習　⑥問８　⑦終了");
+  EXPECT_EQ(colour, 0);
   EXPECT_EQ(test::count_page_clears(h.cmds()), 0);  // the main menu cleared it before
   EXPECT_EQ(h.c().SENTAKU, 7);
 }
