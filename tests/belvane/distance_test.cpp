@@ -253,7 +253,9 @@ TEST(TwoPointPractice, OnlyAnEntryWorthOneEndsIt) {
     const char* entry;
     int problems;
   };
-  const Case cases[] = {{"1", 1}, {"2/2", 1}, {"1.0", 1}, {"0", 2}, {"", 2}, {"2", 2}, {"-1", 2}};
+  // A fraction over 0 reads as an entry without a number: another problem, not the error screen.
+  const Case cases[] = {{"1", 1}, {"2/2", 1}, {"1.0", 1}, {"0", 2},   {"", 2},
+                        {"2", 2}, {"-1", 2},  {"1/0", 2}, {"11", 2}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.entry);
     // The entry after the first problem, then 1 after a second problem if there is one.
