@@ -75,11 +75,11 @@ void letter(Ctx& c, int p, double dx, double dy, std::string_view text) {
 void side_arc(Ctx& c, ChordSide side, std::string_view label, int dots, double step,
               double bulge = 20) {
   if (side == ChordSide::kOH)
-    dimension_arc(c, kO, kH, sj(label), {.side = -1, .dots = dots, .label_colour = 3, .step = step,
-                                          .bulge = bulge});
+    dimension_arc(c, kO, kH, sj(label),
+                  {.side = -1, .dots = dots, .label_colour = 3, .step = step, .bulge = bulge});
   else
-    dimension_arc(c, kA, kH, sj(label), {.side = 1, .dots = dots, .label_colour = 3, .step = step,
-                                          .bulge = bulge});
+    dimension_arc(c, kA, kH, sj(label),
+                  {.side = 1, .dots = dots, .label_colour = 3, .step = step, .bulge = bulge});
 }
 
 void radius_arc(Ctx& c, std::string_view label, int dots) {
@@ -206,9 +206,9 @@ void chord_scene(Ctx& c, const ChordRow& row, const ChordOpening& open) {
     // The chord is twice AH.
     cw::lesson::reveal_step(c, {{3, row.value, 0, true}});
     cw::lesson::reveal_step(c, {{0, "したがって AB=", 60}});
-    cw::lesson::reveal_step(c, {{0, row.double_text, 0, true},
-                                {3, row.chord_value, 0, true},
-                                {5, row.answer_line, 60}});
+    cw::lesson::reveal_step(
+        c,
+        {{0, row.double_text, 0, true}, {3, row.chord_value, 0, true}, {5, row.answer_line, 60}});
   }
   if (!row.reference.empty()) cw::lesson::write_at(c, 44, 590, 0, sj(row.reference));
 }

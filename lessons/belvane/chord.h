@@ -31,7 +31,7 @@ struct ChordRow {
   std::string_view radius_text;  // the label of OA ("9cm")
   ChordSide given;               // the side whose length is given; the other one is sought
   std::string_view given_text;   // its label ("7cm")
-  int arc_colour;                // the dots of the answer figure's arcs and of the sought side's arc
+  int arc_colour;                // dots of the answer figure's arcs and of the sought side's arc
   std::string_view equation;     // "9^2=x^2+7^2"
   std::string_view difference;   // "9^2-7^2=81-49=32"
   std::string_view root_line;    // "x=!32ﾝ="

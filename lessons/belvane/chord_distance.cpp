@@ -136,8 +136,8 @@ void two_point_distance_example(Ctx& c) {
   cw::lesson::write_at(c, 36, 30, 3, sj("例題 2点A(5,4),B(-1,-3)の間の距離を求めなさい。"));
 
   // The plane from -3 to 7 across and -5 to 6 up, 30 px a unit, with its grid and numbers.
-  coordinate_plane(c, {.x_from = -3, .x_to = 7, .y_from = -5, .y_to = 6, .left = 880, .top = 120,
-                       .unit = 30});
+  coordinate_plane(
+      c, {.x_from = -3, .x_to = 7, .y_from = -5, .y_to = 6, .left = 880, .top = 120, .unit = 30});
   plot_point(c, 5, 4, "A", 0, 0);
   plot_point(c, -1, -3, "B", 0, 0);
   reveal_step(c);
@@ -172,13 +172,13 @@ void two_point_distance_example(Ctx& c) {
   reveal_step(c);
 
   reveal_step(c, {{0, "   <解答>", 60}, {0, "BC=", 60}});
-  cw::lesson::write_lines(c, std::initializer_list<Line>{{0, "5-(-1)=5+1=", 0, true},
-                                                         {3, "6", 0, true}});
+  cw::lesson::write_lines(
+      c, std::initializer_list<Line>{{0, "5-(-1)=5+1=", 0, true}, {3, "6", 0, true}});
   example_arc(c, kPointB, kPointC, 1, "6");
   reveal_step(c);
   reveal_step(c, {{0, "AC=", 60}});
-  cw::lesson::write_lines(c, std::initializer_list<Line>{{0, "4-(-3)=4+3=", 0, true},
-                                                         {3, "7", 0, true}});
+  cw::lesson::write_lines(
+      c, std::initializer_list<Line>{{0, "4-(-3)=4+3=", 0, true}, {3, "7", 0, true}});
   example_arc(c, kPointA, kPointC, -1, "7");
   reveal_step(c);
   cw::lesson::write_lines(c, std::initializer_list<Line>{{0, "AB=d　とすると", 60}});
@@ -208,9 +208,9 @@ void two_point_distance_answers(Ctx& c) {
   reveal_step(c, {{0, "CD^2=5^2+5^2=2*5^2"}, {0, "CD>0 だから CD="}, {5, "5!2ﾝ", 0, true}});
   numbered("(3) x座標:-3-(-9)=-3+9=6 ,y座標:5-(-3)=5+3=8", 60);
   reveal_step(c);
-  cw::lesson::write_lines(c, std::initializer_list<Line>{{0, "EF^2=6^2+8^2=36+64=100"},
-                                                         {0, "EF>0 だから EF=!100ﾝ="},
-                                                         {5, "10", 0, true}});
+  cw::lesson::write_lines(
+      c, std::initializer_list<Line>{
+             {0, "EF^2=6^2+8^2=36+64=100"}, {0, "EF>0 だから EF=!100ﾝ="}, {5, "10", 0, true}});
 }
 
 }  // namespace belvane

@@ -30,19 +30,31 @@ constexpr int kPixels = 10;
 // from the other point.
 struct PracticeCase {
   int c_x_of;
-  double label_iti;              // of the letter C, so that it lands outside the right angle
-  const char* horizontal_name;   // the leg along the x axis
-  int horizontal_from;           // its arc runs from this point to C
-  const char* vertical_name;     // the leg along the y axis
+  double label_iti;             // of the letter C, so that it lands outside the right angle
+  const char* horizontal_name;  // the leg along the x axis
+  int horizontal_from;          // its arc runs from this point to C
+  const char* vertical_name;    // the leg along the y axis
   int vertical_from;
-  double hypotenuse_side;        // HOUKOU of the arc over AB
-  bool exchange;                 // the coordinates' texts change places before the leg texts
+  double hypotenuse_side;  // HOUKOU of the arc over AB
+  bool exchange;           // the coordinates' texts change places before the leg texts
 };
 constexpr PracticeCase kCases[] = {
-    {.c_x_of = kA, .label_iti = 1, .horizontal_name = "BC", .horizontal_from = kB,
-     .vertical_name = "AC", .vertical_from = kA, .hypotenuse_side = -1, .exchange = false},
-    {.c_x_of = kB, .label_iti = -1, .horizontal_name = "AC", .horizontal_from = kA,
-     .vertical_name = "BC", .vertical_from = kB, .hypotenuse_side = 1, .exchange = true},
+    {.c_x_of = kA,
+     .label_iti = 1,
+     .horizontal_name = "BC",
+     .horizontal_from = kB,
+     .vertical_name = "AC",
+     .vertical_from = kA,
+     .hypotenuse_side = -1,
+     .exchange = false},
+    {.c_x_of = kB,
+     .label_iti = -1,
+     .horizontal_name = "AC",
+     .horizontal_from = kA,
+     .vertical_name = "BC",
+     .vertical_from = kB,
+     .hypotenuse_side = 1,
+     .exchange = true},
 };
 
 // A whole number drawn uniformly from `lowest` to lowest + count - 1.
@@ -101,8 +113,8 @@ void two_point_distance_problem(Ctx& c) {
   c.Y_a(kC) = c.Y_a(c_y_of);
 
   // The question, the plane and the two points.
-  coordinate_plane(c, {.x_from = -6, .x_to = 6, .y_from = -6, .y_to = 6, .left = 748, .top = 120,
-                       .unit = 40});
+  coordinate_plane(
+      c, {.x_from = -6, .x_to = 6, .y_from = -6, .y_to = 6, .left = 748, .top = 120, .unit = 40});
   plot_point(c, c.X_a(kA), c.Y_a(kA), "A", 10, -10);
   plot_point(c, c.X_a(kB), c.Y_a(kB), "B", 10, -10);
   c.rt.set_draw_width(5);
@@ -110,8 +122,8 @@ void two_point_distance_problem(Ctx& c) {
   c.XI1 = 72;
   c.YI1 = 30;
   cw::lesson::write_at(c, 72, 30, cw::lesson::colour::kBody,
-                       sj("問　２点A(") + c.T_s_a(1) + "," + c.F_s_a(1) + sj(")、B(") +
-                           c.T_s_a(2) + "," + c.F_s_a(2) + sj(")の距離を求めなさい。"));
+                       sj("問　２点A(") + c.T_s_a(1) + "," + c.F_s_a(1) + sj(")、B(") + c.T_s_a(2) +
+                           "," + c.F_s_a(2) + sj(")の距離を求めなさい。"));
   cw::lesson::reveal_step(c);
 
   // The right triangle, C's letter outside its right angle.
@@ -133,8 +145,7 @@ void two_point_distance_problem(Ctx& c) {
   if (pc.exchange) std::swap(c.T_s_a(1), c.T_s_a(2));
   c.X_s_a(1) = sj(pc.horizontal_name);
   cw::lesson::write_line(c, 0,
-                         c.X_s_a(1) + "=" + c.T_s_a(2) + "-(" + c.T_s_a(1) + ")=" + c.T_s_a(4),
-                         80);
+                         c.X_s_a(1) + "=" + c.T_s_a(2) + "-(" + c.T_s_a(1) + ")=" + c.T_s_a(4), 80);
   practice_arc(c, pc.horizontal_from, kC, -1, c.T_s_a(4));
   if (pc.exchange) std::swap(c.F_s_a(1), c.F_s_a(2));
   c.X_s_a(1) = sj(pc.vertical_name);

@@ -1,5 +1,7 @@
 // The chord scene: Belvane's three rows (the example, questions 6 and 7) and an opening of the
 // caller's own.
+#include "lessons/belvane/chord.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "lessons/belvane/belvane.h"
-#include "lessons/belvane/chord.h"
 #include "tests/ardwyn/screen.h"
 #include "tests/belvane/formula_match.h"
 
@@ -28,10 +29,10 @@ struct ChordCase {
   lesson::Element scene;
   int waits;
   Pt o, a, b, h;
-  double margin;            // XI1
-  double answer_y;          // the answer line, in colour 5
+  double margin;    // XI1
+  double answer_y;  // the answer line, in colour 5
   const char* answer;
-  const char* reference;    // at (44, 590) in colour 0; empty for none
+  const char* reference;  // at (44, 590) in colour 0; empty for none
   std::set<int> dot_colours;
 };
 
@@ -41,14 +42,42 @@ const double kEx = 280 * std::cos(230 * M_PI / 180), kEy = -280 * std::sin(230 *
 const double kAn = 280 * std::cos(225 * M_PI / 180);
 
 const ChordCase kCases[] = {
-    {"example", belvane::chord_example_scene, 12, {940, 150}, {940 + kEx, 150 + kEy},
-     {940 - kEx, 150 + kEy}, {940, 150 + kEy}, 67, 470, "答　8!2ﾝcm",
-     "教科書P193 問6　をしなさい。", {0, 3, 7}},
-    {"question 6", belvane::chord_q6_scene, 9, {900, 110}, {900 + kAn, 110 - kAn},
-     {900 - kAn, 110 - kAn}, {900, 110 - kAn}, 108, 420, "答　2!7ﾝcm",
-     "教科書P193 問7　をしなさい。", {7}},
-    {"question 7", belvane::chord_q7_scene, 6, {900, 110}, {900 + kAn, 110 - kAn},
-     {900 - kAn, 110 - kAn}, {900, 110 - kAn}, 108, 360, "答　!7ﾝcm", "", {9}},
+    {"example",
+     belvane::chord_example_scene,
+     12,
+     {940, 150},
+     {940 + kEx, 150 + kEy},
+     {940 - kEx, 150 + kEy},
+     {940, 150 + kEy},
+     67,
+     470,
+     "答　8!2ﾝcm",
+     "教科書P193 問6　をしなさい。",
+     {0, 3, 7}},
+    {"question 6",
+     belvane::chord_q6_scene,
+     9,
+     {900, 110},
+     {900 + kAn, 110 - kAn},
+     {900 - kAn, 110 - kAn},
+     {900, 110 - kAn},
+     108,
+     420,
+     "答　2!7ﾝcm",
+     "教科書P193 問7　をしなさい。",
+     {7}},
+    {"question 7",
+     belvane::chord_q7_scene,
+     6,
+     {900, 110},
+     {900 + kAn, 110 - kAn},
+     {900 - kAn, 110 - kAn},
+     {900, 110 - kAn},
+     108,
+     360,
+     "答　!7ﾝcm",
+     "",
+     {9}},
 };
 
 // The dots of the dimension arcs: filled circles of radius 0.5.

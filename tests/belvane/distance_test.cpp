@@ -25,8 +25,7 @@ struct TextRow {
   const char* markup;
 };
 
-void expect_rows(const std::vector<DrawCmd>& cmds, const std::vector<TextRow>& rows,
-                 int pen = 5) {
+void expect_rows(const std::vector<DrawCmd>& cmds, const std::vector<TextRow>& rows, int pen = 5) {
   for (const TextRow& r : rows) {
     SCOPED_TRACE(r.markup);
     EXPECT_EQ(find_formula(cmds, r.y, r.colour, r.markup, pen), r.x);
@@ -46,9 +45,10 @@ TEST(ChordDistanceItem, AimsThenMenuUntilItsLastChoice) {
   // 8, 0 and Enter alone are refused without a message; 7 leaves the item.
   Harness h("8{enter}0{enter}{enter}7{enter}");
   ASSERT_TRUE(test::run_until_keys_end([&] { belvane::chord_distance_item(h.c()); }));
-  expect_rows(h.cmds(), {{44, 240, 3, "<めあて>"},
-                         {44, 305, 0, "1 三平方の定理を利用して弦の長さを求めよう。"},
-                         {44, 370, 0, "2 三平方の定理を利用して2点間の距離を求めよう。"}},
+  expect_rows(h.cmds(),
+              {{44, 240, 3, "<めあて>"},
+               {44, 305, 0, "1 三平方の定理を利用して弦の長さを求めよう。"},
+               {44, 370, 0, "2 三平方の定理を利用して2点間の距離を求めよう。"}},
               3);
   EXPECT_EQ(count_key_wait_boxes(h.cmds()), 0);
   EXPECT_EQ(count_menu_reads(h.cmds()), 4);
@@ -120,16 +120,17 @@ TEST(TwoPointDistanceAnswers, LinesAndTheirPlaces) {
   Harness h(std::string(6, 'x'));
   ASSERT_TRUE(test::run_until_keys_end([&] { belvane::two_point_distance_answers(h.c()); }));
   EXPECT_EQ(count_key_wait_boxes(h.cmds()), 6);
-  expect_rows(h.cmds(), {{36, 30, 3, "問8 解答"},
-                         {36, 80, 0, "(1) x座標:4-2=2 ,y座標:8-1=7"},
-                         {108, 140, 0, "AB^2=2^2+7^2=4+49=53"},
-                         {108, 200, 0, "AB>0 だから AB="},
-                         {36, 260, 0, "(2) x座標:3-(-2)=3+2=5 ,y座標:9-4=5"},
-                         {108, 320, 0, "CD^2=5^2+5^2=2*5^2"},
-                         {108, 380, 0, "CD>0 だから CD="},
-                         {36, 440, 0, "(3) x座標:-3-(-9)=-3+9=6 ,y座標:5-(-3)=5+3=8"},
-                         {108, 500, 0, "EF^2=6^2+8^2=36+64=100"},
-                         {108, 560, 0, "EF>0 だから EF=!100ﾝ="}},
+  expect_rows(h.cmds(),
+              {{36, 30, 3, "問8 解答"},
+               {36, 80, 0, "(1) x座標:4-2=2 ,y座標:8-1=7"},
+               {108, 140, 0, "AB^2=2^2+7^2=4+49=53"},
+               {108, 200, 0, "AB>0 だから AB="},
+               {36, 260, 0, "(2) x座標:3-(-2)=3+2=5 ,y座標:9-4=5"},
+               {108, 320, 0, "CD^2=5^2+5^2=2*5^2"},
+               {108, 380, 0, "CD>0 だから CD="},
+               {36, 440, 0, "(3) x座標:-3-(-9)=-3+9=6 ,y座標:5-(-3)=5+3=8"},
+               {108, 500, 0, "EF^2=6^2+8^2=36+64=100"},
+               {108, 560, 0, "EF>0 だから EF=!100ﾝ="}},
               3);
   for (auto [y, markup] : {std::pair{200.0, "!53ﾝ"}, {380.0, "5!2ﾝ"}, {560.0, "10"}})
     EXPECT_TRUE(find_formula(h.cmds(), y, 5, markup, 3)) << markup;
@@ -147,8 +148,8 @@ double rnd_for(double value, double lowest, double count) {
 // Queues one problem's five draws: T(1), F(1), T(2), F(2) as drawn (before their signs) and the
 // case.
 void queue_problem(Harness& h, int t1, int f1, int t2, int f2, int p) {
-  h.rt().random().queue({rnd_for(t1, 2, 4), rnd_for(f1, 1, 5), rnd_for(t2, 1, 5),
-                         rnd_for(f2, 2, 4), rnd_for(p, 1, 2)});
+  h.rt().random().queue({rnd_for(t1, 2, 4), rnd_for(f1, 1, 5), rnd_for(t2, 1, 5), rnd_for(f2, 2, 4),
+                         rnd_for(p, 1, 2)});
 }
 
 // One problem with its three key waits; the prompt that follows finds no key.
@@ -225,17 +226,17 @@ TEST(TwoPointPractice, CaseTwoNamesTheLegsTheOtherWayRound) {
 
 TEST(TwoPointPractice, SimplifiedRoots) {
   struct Case {
-    int t1, f1, t2, f2;  // draws giving the legs t1 + t2 and f1 + f2
+    int t1, f1, t2, f2;      // draws giving the legs t1 + t2 and f1 + f2
     const char* root_given;  // RABM$(1): empty when nothing comes out of the root
     const char* root;        // RAB$(1), in colour 5
   };
   const Case cases[] = {
-      {2, 2, 1, 5, "", "!58ﾝ"},          // legs 3 and 7
-      {2, 2, 1, 2, "!25ﾝ=", "5ﾝ"},       // legs 3 and 4
-      {2, 1, 2, 2, "!25ﾝ=", "5ﾝ"},       // legs 4 and 3
-      {3, 3, 3, 5, "!100ﾝ=", "10ﾝ"},     // legs 6 and 8
-      {5, 5, 5, 5, "!200ﾝ=", "10!2ﾝ"},   // the largest, legs 10 and 10
-      {2, 1, 1, 2, "!18ﾝ=", "3!2ﾝ"},     // the smallest, legs 3 and 3
+      {2, 2, 1, 5, "", "!58ﾝ"},         // legs 3 and 7
+      {2, 2, 1, 2, "!25ﾝ=", "5ﾝ"},      // legs 3 and 4
+      {2, 1, 2, 2, "!25ﾝ=", "5ﾝ"},      // legs 4 and 3
+      {3, 3, 3, 5, "!100ﾝ=", "10ﾝ"},    // legs 6 and 8
+      {5, 5, 5, 5, "!200ﾝ=", "10!2ﾝ"},  // the largest, legs 10 and 10
+      {2, 1, 1, 2, "!18ﾝ=", "3!2ﾝ"},    // the smallest, legs 3 and 3
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.root);
@@ -254,7 +255,7 @@ TEST(TwoPointPractice, OnlyAnEntryWorthOneEndsIt) {
     int problems;
   };
   // A fraction over 0 reads as an entry without a number: another problem, not the error screen.
-  const Case cases[] = {{"1", 1}, {"2/2", 1}, {"1.0", 1}, {"0", 2},   {"", 2},
+  const Case cases[] = {{"1", 1}, {"2/2", 1}, {"1.0", 1}, {"0", 2}, {"", 2},
                         {"2", 2}, {"-1", 2},  {"1/0", 2}, {"11", 2}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.entry);

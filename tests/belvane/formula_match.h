@@ -32,7 +32,8 @@ inline std::vector<DrawCmd> formula_commands(double x, double y, int colour,
 inline bool same_moved(const DrawCmd& got, const DrawCmd& want, double dx) {
   auto near = [](double a, double b) { return std::fabs(a - b) < 0.01; };
   if (got.op != want.op || got.color != want.color || got.fill != want.fill ||
-      got.text != want.text || !(got.font == want.font) || (got.op != Op::kText && got.pen != want.pen) ||
+      got.text != want.text || !(got.font == want.font) ||
+      (got.op != Op::kText && got.pen != want.pen) ||
       !near(got.x1, want.x1 + (got.op == Op::kConnect ? 0 : dx)) || !near(got.y1, want.y1) ||
       !near(got.r, want.r))
     return false;
@@ -40,8 +41,7 @@ inline bool same_moved(const DrawCmd& got, const DrawCmd& want, double dx) {
     return near(got.x2, want.x2 + dx) && near(got.y2, want.y2);
   if (got.pts.size() != want.pts.size()) return false;
   for (size_t i = 0; i < got.pts.size(); ++i)
-    if (!near(got.pts[i].x, want.pts[i].x + dx) || !near(got.pts[i].y, want.pts[i].y))
-      return false;
+    if (!near(got.pts[i].x, want.pts[i].x + dx) || !near(got.pts[i].y, want.pts[i].y)) return false;
   return true;
 }
 

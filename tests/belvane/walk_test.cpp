@@ -48,15 +48,15 @@ TEST(BelvaneWalk, ItemThreeVisitsEveryScene) {
     int main_menus;  // main-menu panels drawn before the next number the item menu reads
   };
   const Visit visits[] = {
-      {"1{enter}xxxxxxxxxxxx", 12, 1, 0, 0},     // the chord example
-      {"2{enter}xxxxxxxxx", 9, 1, 0, 0},         // question 6
-      {"3{enter}xxxxxx", 6, 1, 0, 0},            // question 7
-      {"4{enter}xxxxxxxxxx", 10, 1, 0, 0},       // the distance example
+      {"1{enter}xxxxxxxxxxxx", 12, 1, 0, 0},           // the chord example
+      {"2{enter}xxxxxxxxx", 9, 1, 0, 0},               // question 6
+      {"3{enter}xxxxxx", 6, 1, 0, 0},                  // question 7
+      {"4{enter}xxxxxxxxxx", 10, 1, 0, 0},             // the distance example
       {"5{enter}xxx0{enter}xxx1{enter}", 6, 2, 2, 0},  // two practice problems
-      {"6{enter}xxxxxx", 6, 1, 0, 0},            // the answers to question 8
-      {"8{enter}", 0, 0, 0, 0},                  // out of range: the line again
-      {"7{enter}3{enter}", 0, 2, 0, 1},          // the main menu, and item 3 again
-      {"7{enter}6{enter}", 0, 1, 0, 1},          // the main menu, and the end
+      {"6{enter}xxxxxx", 6, 1, 0, 0},                  // the answers to question 8
+      {"8{enter}", 0, 0, 0, 0},                        // out of range: the line again
+      {"7{enter}3{enter}", 0, 2, 0, 1},                // the main menu, and item 3 again
+      {"7{enter}6{enter}", 0, 1, 0, 1},                // the main menu, and the end
   };
   std::string keys = "3{enter}";
   for (const Visit& v : visits) keys += v.keys;
