@@ -1,2 +1,5 @@
 list(APPEND SUITE_SOURCES
+  belvane/chord_test.cpp
+  belvane/distance_test.cpp
+  belvane/walk_test.cpp
 )
