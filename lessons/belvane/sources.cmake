@@ -1,3 +1,9 @@
 set(belvane_SOURCES
   belvane/main_menu.cpp
+  belvane/circles.cpp
+  belvane/summit_figure.cpp
+  belvane/summit_map.cpp
+  belvane/summit_sphere.cpp
+  belvane/summit_tangent.cpp
+  belvane/summit_view.cpp
 )
