@@ -116,7 +116,7 @@ void summit_map_range(Ctx& c) {
   letter(c, kMountain, -54, -50, 3, "富士山");
   cw::lesson::reveal_step(c);
   write_lines(c, kWorking);
-  c.rt.circle(c.X_a(kMountain), c.Y_a(kMountain), kRangeUnits * c.SIZE, 3);
+  c.rt.circle(c.X_a(kMountain), c.Y_a(kMountain), sng(kRangeUnits * c.SIZE), 3);
   cw::lesson::reveal_step(c);
   write_lines(c, kConclusion);
 }
