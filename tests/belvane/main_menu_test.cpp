@@ -142,11 +142,7 @@ TEST(BelvaneMainMenu, DrawsPanelTitleItemsAndThePromptTwice) {
   const auto& cmds = h.cmds();
   EXPECT_TRUE(test::has_fill_box(cmds, 0, 54, 1440, 900, 15));
   EXPECT_TRUE(test::is_page_clear(h.of(Op::kFillBox).at(1)));
-  bool panel = false;
-  for (const DrawCmd& d : h.of(Op::kFillBox))
-    panel |=
-        d.x1 == 22 && d.y1 == 10 && d.x2 == 1342 && d.y2 == 610 && d.color == 15 && d.fill == 10;
-  EXPECT_TRUE(panel);
+  EXPECT_TRUE(test::has_fill_box(cmds, 22, 10, 1342, 610, 10)) << "the panel";
 
   struct Expect {
     double x, y;
