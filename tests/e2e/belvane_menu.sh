@@ -3,21 +3,11 @@
 # to the main menu and its last item. The program must end by itself with status 0.
 source "$(dirname "$0")/e2e_lib.bash" "$@"
 
-check_pixel() {  # check_pixel X Y "R G B" WHAT
-  local got
-  got=$(page_pixel "$1" "$2")
-  [ "$got" = "$3" ] || fail "$4 at ($1, $2): $got, expected $3"
-}
-
 start_program belvane
 
-# The main menu: the deep blue panel (palette 10) under the page's white band.
+# The main menu: the deep blue panel (palette 10) with the white page below it.
 shot=$WORK_DIR/belvane_menu.xwd
-for _ in $(seq 100); do
-  screenshot "$shot"
-  [ "$(page_pixel 1000 500)" = "10 30 75" ] && break
-  sleep 0.1
-done
+screenshot_when "$shot" 1000 500 "10 30 75"
 [ "$(stat -c %s "$shot")" -ge $((1366 * 768 * 4)) ] || fail "the screenshot is too small"
 check_pixel 1000 500 "10 30 75" "the menu panel"
 check_pixel 30 30 "10 30 75" "the menu panel's corner"
@@ -29,11 +19,7 @@ fi
 keys 1 Return  # main menu: item 1, the view from a summit
 keys 4 Return  # its menu: the range on a map
 # The map square's left side (black, pen width 5) on the white page; the menu panel is gone.
-for _ in $(seq 100); do
-  screenshot "$shot"
-  [ "$(page_pixel 600 300)" = "0 0 0" ] && break
-  sleep 0.1
-done
+screenshot_when "$shot" 600 300 "0 0 0"
 check_pixel 600 300 "0 0 0" "the map square"
 check_pixel 1000 500 "255 255 255" "the page where the panel was"
 
