@@ -245,6 +245,33 @@ INSTANTIATE_TEST_SUITE_P(Belvane, SummitScene,
                          ::testing::Values(SceneCase{1, 10}, SceneCase{2, 9}, SceneCase{3, 11},
                                            SceneCase{4, 6}));
 
+// The last scene's commands after its page clear, up to the menu line, one line each.
+std::vector<std::string> last_scene(const std::vector<DrawCmd>& cmds) {
+  std::vector<std::string> out;
+  for (const DrawCmd& d : test::since_last_page_clear(cmds)) {
+    if (is_menu_line(d)) break;
+    out.push_back(to_string(d));
+  }
+  return out;
+}
+
+// Each scene enters its own points and converts them once: what an earlier scene left in X()
+// and Y() (pixels, other indexes) changes nothing.
+TEST(SummitScenes, DrawTheSameAfterAnyOtherScene) {
+  const std::vector<SceneCase> scenes = {{1, 10}, {2, 9}, {3, 11}, {4, 6}};
+  auto keys = [](const SceneCase& k) { return std::to_string(k.choice) + "{enter}" + xs(k.waits); };
+  for (const SceneCase& second : scenes) {
+    const std::vector<std::string> alone =
+        last_scene(play(keys(second), belvane::summit_view_menu).cmds());
+    ASSERT_GT(alone.size(), 20u);
+    for (const SceneCase& first : scenes) {
+      Played r = play(keys(first) + keys(second), belvane::summit_view_menu);
+      EXPECT_EQ(last_scene(r.cmds()), alone)
+          << "scene " << second.choice << " after scene " << first.choice;
+    }
+  }
+}
+
 // --- scene 1, flat ground and a sphere ----------------------------------------------------------
 
 TEST(SummitFlatOrSphere, FigurePoints) {
