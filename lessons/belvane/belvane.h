@@ -13,6 +13,25 @@ const cw::lesson::MainMenu& main_menu_data();
 // The main menu; it never returns (the program ends in it).
 void belvane_main_menu(cw::Ctx& c);
 
+// --- item 1, the view from a summit (summit_view.cpp, summit_sphere.cpp, summit_tangent.cpp,
+// summit_map.cpp; the figures' shared elements are in summit_figure.h)
+
+// The item's data: its goal line and its menu of four scenes.
+const cw::lesson::Item& summit_view_data();
+// The item's entry: the aims screen, then its menu; returns on the menu's last choice.
+void summit_view_item(cw::Ctx& c);
+// The aims screen, on the page the main menu has cleared; no key wait.
+void summit_view_aims(cw::Ctx& c);
+// The item menu " ①図で　②作図　③ABの長さ　④地図で　⑤終了"; returns on ⑤.
+void summit_view_menu(cw::Ctx& c);
+// Choice 1: what the summit sees on flat ground and on a sphere.
+void summit_flat_or_sphere(cw::Ctx& c);
+// Choice 2: the farthest point B by ruler and compass, the point of contact of a tangent from A.
+void summit_tangent_point(cw::Ctx& c);
+// Choice 3: the length of AB worked out from the height of the mountain and the earth's radius.
+void summit_distance_ab(cw::Ctx& c);
+// Choice 4: the range of 220 km drawn on a map at the scale 1:10,000,000.
+void summit_map_range(cw::Ctx& c);
 // --- item 3, chords and the distance between two points (chord_distance.cpp,
 // two_point_practice.cpp; the chord scene itself is chord.h)
 

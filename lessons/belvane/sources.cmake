@@ -1,5 +1,11 @@
 set(belvane_SOURCES
   belvane/main_menu.cpp
+  belvane/circles.cpp
+  belvane/summit_figure.cpp
+  belvane/summit_map.cpp
+  belvane/summit_sphere.cpp
+  belvane/summit_tangent.cpp
+  belvane/summit_view.cpp
   belvane/chord.cpp
   belvane/chord_distance.cpp
   belvane/figure_points.cpp

@@ -1,5 +1,9 @@
 list(APPEND SUITE_SOURCES
+  belvane/main_menu_test.cpp
+  belvane/circles_test.cpp
+  belvane/summit_test.cpp
   belvane/chord_test.cpp
   belvane/distance_test.cpp
   belvane/walk_test.cpp
+  belvane/chord_walk_test.cpp
 )
