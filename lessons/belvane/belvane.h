@@ -31,9 +31,6 @@ void equilateral_q3_answer(cw::Ctx& c);
 void special_triangle_ratios(cw::Ctx& c);
 // Choice 4: four kinds of random find-x problems, each repeated until the learner enters 1.
 void special_triangle_practice(cw::Ctx& c);
-// One problem of type 1-4 on the page as it is: a new T, the figure and the working, with its
-// key waits (the practice's loop erases the type's area before it and prompts after it).
-void special_practice_problem(cw::Ctx& c, int number);
 // Choice 5: the answers to question 4, all at once (no key wait).
 void special_q4_answers(cw::Ctx& c);
 // Choice 6: the answers to question 5 with its figure (7 key waits).

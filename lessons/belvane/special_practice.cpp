@@ -2,6 +2,8 @@
 // on a random whole length T from 1 to 9 and each repeated until the learner enters 1: the
 // proportion between the sides, the triangle's ratio, cross-multiplying, rationalising the
 // denominator and the value of x.
+#include "lessons/belvane/special_practice.h"
+
 #include <array>
 
 #include "courseware/core/fractions.h"
@@ -160,18 +162,14 @@ bool draw_ratio_labels(Ctx& c, const PracticeType& type) {
   return true;
 }
 
-// The texts of the working, by type (1-4): the proportion's first half, the cross-multiplied
-// equation (none in type 1), the line of x and the value of x.
-struct Working {
-  Text proportion, equation, x_line, value;
-};
+}  // namespace
 
-Working working(const Ctx& c, int number) {
+PracticeWorking special_practice_working(const Ctx& c, int number) {
   const Text& t = c.T_s_a(1);
   // The triangle's root: √2 in types 1 and 2, √3 in types 3 and 4.
   const Text digit = number <= 2 ? "2" : "3";
   const Text root = "!" + digit + sj("ﾝ");
-  Working w;
+  PracticeWorking w;
   if (number == 1 || number == 4) {
     // T : x = 1 : √2 or 2 : √3, x on the right: x is T√2, or T√3 over 2.
     w.proportion = t + ":x=";
@@ -188,8 +186,6 @@ Working working(const Ctx& c, int number) {
   return w;
 }
 
-}  // namespace
-
 void special_practice_problem(Ctx& c, int number) {
   using cw::lesson::reveal_step;
   using cw::lesson::write_line;
@@ -202,7 +198,7 @@ void special_practice_problem(Ctx& c, int number) {
   c.YI1 = c.GY2;
   reveal_step(c);
 
-  const Working w = working(c, number);
+  const PracticeWorking w = special_practice_working(c, number);
   write_line(c, 0, w.proportion);
   reveal_step(c);
   if (draw_ratio_labels(c, type)) reveal_step(c);

@@ -1,4 +1,5 @@
 list(APPEND SUITE_SOURCES
   belvane/equilateral_test.cpp
   belvane/special_triangles_test.cpp
+  belvane/special_practice_test.cpp
 )
