@@ -11,6 +11,7 @@
 #include "lessons/belvane/belvane.h"
 #include "tests/ardwyn/screen.h"
 #include "tests/belvane/belvane_screen.h"
+#include "tests/support/program_run.h"
 
 namespace cw {
 namespace {
@@ -163,27 +164,30 @@ TEST(SpecialPractice, KeyWaitsPerType) {
   }
 }
 
-// A whole run: every type repeats until 1 is entered (2, 0, an empty entry and 3/2 set a new
-// problem; 2/2 is worth 1 and ends the type), each clearing its own area below the heading.
+// A whole run: every type repeats until 1 is entered (2, 0, an empty entry, 3/2 and 3/0, whose
+// zero denominator reads as no number, set a new problem; 2/2 is worth 1 and ends the type),
+// each problem clearing its type's area below the heading.
 TEST(SpecialPractice, EachTypeLoopsUntilOne) {
   Harness h;
-  for (int t : {3, 8, 1, 4, 9, 7, 2, 5, 6}) h.rt().random().queue(draws(t));
-  h.keys(keys(5) + "2{enter}" + keys(5) + "1{enter}" +  // type 1: two problems
-         keys(5) + "0{enter}" + keys(5) + "{enter}" + keys(5) + "1{enter}" +  // type 2: three
-         keys(6) + "3/2{enter}" + keys(6) + "2/2{enter}" +                    // type 3: two
-         keys(5) + "1{enter}");                                               // type 4: one
+  for (int t : {3, 8, 1, 4, 9, 7, 2, 5, 6, 4}) h.rt().random().queue(draws(t));
+  const std::string x5 = keys(5), x6 = keys(6);
+  h.keys(x5 + "2{enter}" + x5 + "1{enter}" +                   // type 1: two
+         x5 + "0{enter}" + x5 + "{enter}" + x5 + "1{enter}" +  // type 2: three
+         x6 + "3/2{enter}" + x6 + "2/2{enter}" +               // type 3: two
+         x5 + "3/0{enter}" + x5 + "1{enter}");                 // type 4: two
   ASSERT_TRUE(test::run_until_keys_end([&] { belvane::special_triangle_practice(h.c()); }));
   const auto& cmds = h.cmds();
   EXPECT_EQ(h.rec().script.remaining(), 0u);
-  EXPECT_EQ(test::count_wait_boxes(cmds), 5 * 2 + 5 * 3 + 6 * 2 + 5);
-  EXPECT_EQ(test::count_next_step_boxes(cmds), 2 + 3 + 2 + 1);
+  EXPECT_EQ(test::count_wait_boxes(cmds), 5 * 2 + 5 * 3 + 6 * 2 + 5 * 2);
+  EXPECT_EQ(test::count_next_step_boxes(cmds), 2 + 3 + 2 + 2);
+  EXPECT_EQ(test::page_text(cmds).find(test::kErrorText), std::string::npos);
 
   // The cleared areas, one per problem.
   struct Area {
     double x1, x2;
     int problems;
   };
-  const Area areas[] = {{0, 700, 2}, {650, 1350, 3 + 1}, {0, 600, 2}};
+  const Area areas[] = {{0, 700, 2}, {650, 1350, 3 + 2}, {0, 600, 2}};
   for (const Area& a : areas) {
     int n = 0;
     for (const DrawCmd& d : cmds)
@@ -204,7 +208,7 @@ TEST(SpecialPractice, EachTypeLoopsUntilOne) {
   EXPECT_EQ(colour, 7);
   EXPECT_EQ(h.c().AINP, 1);
   EXPECT_EQ(h.c().CCC1, 7);
-  EXPECT_EQ(h.c().T_a(1), 5);  // the ninth draw was never needed
+  EXPECT_EQ(h.c().T_a(1), 6);  // the last draw was never needed
 }
 
 }  // namespace
