@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "courseware/core/prompts.h"
 #include "courseware/lesson/figure_points.h"
 #include "courseware/lesson/scene.h"
 #include "courseware/lesson/skeleton.h"
