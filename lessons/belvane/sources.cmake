@@ -10,4 +10,8 @@ set(belvane_SOURCES
   belvane/chord_distance.cpp
   belvane/figure_points.cpp
   belvane/two_point_practice.cpp
+  belvane/equilateral.cpp
+  belvane/special_triangles.cpp
+  belvane/special_practice.cpp
+  belvane/special_answers.cpp
 )

@@ -32,17 +32,21 @@ enum class Outcome {
   kRedraws,         // out of range: the menu drawn again at once
   kRedrawsViaItem,  // in range, the item's target (not built yet) returned: page cleared first
   kSummitItem,      // item 1 started on a cleared page
-  kChordItem,       // item 3 started on a cleared page
+  kStartsItem,      // another built item started on a cleared page: its aims are drawn
 };
 
 struct MenuCase {
   std::string typed;
   Outcome outcome;
+  const char* aims = "";  // kStartsItem: a text of the item's aims screen
 };
 
 void PrintTo(const MenuCase& k, std::ostream* os) {
   *os << '"' << k.typed << '"';
 }
+
+constexpr const char* kSpecialAims = "三平方の定理を利用して、正三角形の高さと面積を求めよう。";
+constexpr const char* kChordAims = "三平方の定理を利用して弦の長さを求めよう。";
 
 class BelvaneMainMenuChoice : public ::testing::TestWithParam<MenuCase> {};
 
@@ -55,8 +59,6 @@ TEST_P(BelvaneMainMenuChoice, EndsRedrawsOrStartsTheItem) {
   EXPECT_FALSE(test::run_until_keys_end([&] { belvane::belvane_main_menu(h.c()); }));
   const bool summit =
       h.joined_text().find("富士山の頂上から見わたせる範囲を調べよう。") != std::string::npos;
-  const bool chord =
-      h.joined_text().find("三平方の定理を利用して弦の長さを求めよう。") != std::string::npos;
   const int clears = test::count_page_clears(h.cmds());
   switch (k.outcome) {
     case Outcome::kEnds:
@@ -87,10 +89,10 @@ TEST_P(BelvaneMainMenuChoice, EndsRedrawsOrStartsTheItem) {
       for (const DrawCmd& d : test::since_last_page_clear(h.cmds()))
         EXPECT_NE(d.fill, 10) << to_string(d);
       break;
-    case Outcome::kChordItem:
+    case Outcome::kStartsItem:
       EXPECT_EQ(h.rec().script.remaining(), 0u);
       EXPECT_EQ(count_panels(h), 1);
-      EXPECT_TRUE(chord);
+      EXPECT_NE(h.joined_text().find(k.aims), std::string::npos);
       EXPECT_FALSE(summit);
       break;
   }
@@ -108,11 +110,11 @@ INSTANTIATE_TEST_SUITE_P(
                       MenuCase{"10/2", Outcome::kSummitItem},
                       // 5.5 passes the range test; its selector rounds to 6, no item: item 1.
                       MenuCase{"5.5", Outcome::kSummitItem},
+                      MenuCase{"2", Outcome::kStartsItem, kSpecialAims},
+                      MenuCase{"3", Outcome::kStartsItem, kChordAims},
                       // 3/2 is 1.5 but selects item 3.
-                      MenuCase{"3", Outcome::kChordItem},
-                      MenuCase{"3/2", Outcome::kChordItem},
+                      MenuCase{"3/2", Outcome::kStartsItem, kChordAims},
                       // Items still to come draw the main menu again.
-                      MenuCase{"2", Outcome::kRedrawsViaItem},
                       MenuCase{"4", Outcome::kRedrawsViaItem},
                       MenuCase{"5", Outcome::kRedrawsViaItem}));
 

@@ -6,4 +6,9 @@ list(APPEND SUITE_SOURCES
   belvane/distance_test.cpp
   belvane/walk_test.cpp
   belvane/chord_walk_test.cpp
+  belvane/equilateral_test.cpp
+  belvane/special_triangles_test.cpp
+  belvane/special_practice_test.cpp
+  belvane/special_answers_test.cpp
+  belvane/special_triangles_walk_test.cpp
 )

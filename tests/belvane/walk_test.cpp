@@ -64,7 +64,7 @@ TEST(BelvaneWalk, EverySceneOfItemOneAndTheEnd) {
 TEST(BelvaneRandomKeys, NeverTheErrorScreen) {
   // Mostly 1 to 4: item 1 at the main menu, its scenes at the item menu; 5 leaves item 1, 6
   // ends the program (7 leaves item 3).
-  const std::vector<Text> keys = test::random_keys(20261212, 8000, "01111222333444567");
+  const std::vector<Text> keys = test::random_keys(20261212, 20000, "01111111222233344456667");
   int earth = 0, maps = 0, ab = 0;
   const test::RandomRun run =
       test::run_random_keys(sj("Belvane"), belvane::belvane_main_menu, keys, [&](const DrawCmd& d) {
