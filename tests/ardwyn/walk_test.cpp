@@ -2,7 +2,7 @@
 // random keys.
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <map>
 #include <memory>
 #include <random>
 #include <stdexcept>
@@ -20,13 +20,44 @@ namespace {
 
 constexpr const char* kErrorText = "エラーが発生しました";
 
+// An item-2 scene as the walk sees it: the first glyph of its heading, its key waits and its
+// next-step prompts.
+struct SceneVisit {
+  std::string heading;
+  int waits, prompts;
+  bool operator==(const SceneVisit&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const SceneVisit& v) {
+  return os << v.heading << " " << v.waits << "/" << v.prompts;
+}
+
+// Each scene clears the page first: the parts of the drawing between page clears that hold an
+// item-2 heading at (36, 30), (72, 30) or (108, 30).
+std::vector<SceneVisit> theorem_visits(const std::vector<DrawCmd>& cmds) {
+  std::vector<SceneVisit> out;
+  for (const auto& part : test::split_at_page_clears(cmds)) {
+    for (const DrawCmd& d : part) {
+      if (d.op == Op::kText && d.y1 == 30 && (d.x1 == 36 || d.x1 == 72 || d.x1 == 108)) {
+        out.push_back({d.text, test::count_key_waits(part), test::count_next_step_prompts(part)});
+        break;
+      }
+    }
+  }
+  return out;
+}
+
 TEST(ArdwynWalk, EveryMenuItemAndBackToTheEnd) {
   // Item 1: goal, first picture, item menu 3 (redraw), ① with moves and Enter, ① again, ②.
-  // Item 2 is left at once; items 3 and 4 draw the main menu again; an out-of-range number too;
-  // 5 ends the program.
+  // Item 2: 0 (redraw), every scene with its key waits (the second proof as 4/2, the practice
+  // with a second turn of type (1)), the first proof again, and back with 14/2.
+  // Items 3 and 4 draw the main menu again; an out-of-range number too; 5 ends the program.
   const std::string keys =
-      "1{enter}x3{enter}1{enter}x{left}{left}{up}{right}{down}{enter}1{enter}{enter}{enter}"
-      "2{enter}7{enter}3{enter}4{enter}9{enter}5{enter}x";
+      "1{enter}x3{enter}1{enter}x{left}{left}{up}{right}{down}{enter}1{enter}{enter}{enter}2{enter}"
+      "2{enter}0{enter}1{enter}xxxxxxxx4/2{enter}xxxxxx3{enter}xx"
+      "4{enter}xxx0{enter}xxx1{enter}xxx1{enter}xxx1{enter}xxx1{enter}"
+      "5{enter}xxxx6{enter}xxxxx1{enter}xxxxxxxx14/2{enter}"
+      "3{enter}4{enter}9{enter}5{enter}x";
   test::Harness h(keys);
   run_program(h.c(), sj("Ardwyn"), ardwyn::ardwyn_main_menu);
   EXPECT_EQ(h.rec().script.remaining(), 1u) << "the program did not end at item 5";
@@ -37,6 +68,20 @@ TEST(ArdwynWalk, EveryMenuItemAndBackToTheEnd) {
   int conclusions = 0;
   for (const DrawCmd& d : h.of(Op::kText)) conclusions += d.x1 == 680 && d.y1 == 562;
   EXPECT_EQ(conclusions, 2);
+  // Item 2's scenes in the order visited, each with its key waits and prompts.
+  const std::vector<SceneVisit> want = {
+      {"直", 8, 0}, {"別", 6, 0}, {"<", 2, 0},  {"問", 15, 5},
+      {"教", 4, 0}, {"教", 5, 0}, {"直", 8, 0},
+  };
+  EXPECT_EQ(theorem_visits(h.cmds()), want);
+  int goals = 0, lines = 0;
+  for (const DrawCmd& d : h.of(Op::kText)) {
+    goals += d.x1 == 44 && d.y1 == 305 && d.text == "1";
+    lines += d.x1 == 32 && d.y1 == 666 && d.text == "①" && d.color == 0;
+  }
+  EXPECT_EQ(goals, 1);
+  // Item 2's menu line: on entry, after 0, after each of the seven scenes.
+  EXPECT_GE(lines, 9);
 }
 
 // A backend that keeps nothing: it watches the texts for the error screen and counts what is
@@ -50,7 +95,7 @@ class WatchingBackend : public Backend {
     // The first glyph of a heading of item 2's scenes: the proofs and the textbook answers at
     // (36, 30), the practice at (72, 30), the statement at (108, 30).
     if (cmd.op == Op::kText && cmd.y1 == 30 && (cmd.x1 == 36 || cmd.x1 == 72 || cmd.x1 == 108))
-      ++theorem_scenes;
+      ++theorem_scenes[cmd.text];
     // The type label of a practice turn, "(" at (72, 90) or (725, 90).
     if (cmd.op == Op::kText && cmd.y1 == 90 && (cmd.x1 == 72 || cmd.x1 == 725) && cmd.text == "(")
       ++practice_turns;
@@ -72,7 +117,7 @@ class WatchingBackend : public Backend {
   std::string error_text;
   int since_poll = 0;
   int figures = 0;
-  int theorem_scenes = 0;
+  std::map<std::string, int> theorem_scenes;  // by the first glyph of their heading
   int practice_turns = 0;
 };
 
@@ -134,7 +179,8 @@ TEST(ArdwynRandomKeys, NeverTheErrorScreen) {
   const size_t kKeys = 8000;
   const std::vector<Text> keys = random_keys(20240611, kKeys);
   size_t next = 0;
-  int runs = 0, ended_by_menu = 0, figures = 0, theorem_scenes = 0, practice_turns = 0;
+  int runs = 0, ended_by_menu = 0, figures = 0, practice_turns = 0;
+  std::map<std::string, int> theorem_scenes;
   // The program is started again whenever the keys end it (item 5), until every key is read.
   while (next < keys.size()) {
     auto backend = std::make_unique<WatchingBackend>();
@@ -148,17 +194,22 @@ TEST(ArdwynRandomKeys, NeverTheErrorScreen) {
     next += watch->script.consumed();
     ++runs;
     figures += watch->figures;
-    theorem_scenes += watch->theorem_scenes;
+    for (const auto& [heading, n] : watch->theorem_scenes) theorem_scenes[heading] += n;
     practice_turns += watch->practice_turns;
     ended_by_menu += watch->script.remaining() > 0;
   }
   EXPECT_GT(runs, 1) << "the keys never reached item 5";
   EXPECT_EQ(ended_by_menu, runs - 1);
   EXPECT_GT(figures, 200) << "the keys seldom reached the introduction's figure";
-  EXPECT_GT(theorem_scenes, 100) << "the keys seldom reached the theorem's scenes";
+  // Every scene of item 2: the first proof, the second, the statement, the practice and the
+  // textbook answers (both start with "教").
+  int visits = 0;
+  for (const char* heading : {"直", "別", "<", "問", "教"}) {
+    EXPECT_GT(theorem_scenes[heading], 5) << heading;
+    visits += theorem_scenes[heading];
+  }
+  EXPECT_GT(visits, 100) << "the keys seldom reached the theorem's scenes";
   EXPECT_GT(practice_turns, 20) << "the keys seldom reached the theorem's practice";
-  std::printf("runs %d, intro figures %d, theorem scenes %d, practice turns %d\n", runs, figures,
-              theorem_scenes, practice_turns);
 }
 
 }  // namespace
