@@ -1,4 +1,10 @@
 set(ardwyn_SOURCES
   ardwyn/main_menu.cpp
   ardwyn/intro.cpp
+  ardwyn/figure_parts.cpp
+  ardwyn/statement.cpp
+  ardwyn/answer_proof.cpp
+  ardwyn/theorem.cpp
+  ardwyn/theorem_proofs.cpp
+  ardwyn/theorem_practice.cpp
 )

@@ -23,6 +23,13 @@ inline constexpr std::string_view kErrorText = "エラーが発生しました";
 int count_texts(const std::vector<DrawCmd>& cmds, std::string_view needle);
 // The key waits among `cmds`: how often wait_any_key's box (96, 657)-(400, 693) was drawn.
 int count_key_waits(const std::vector<DrawCmd>& cmds);
+// Next-step prompts: the first glyph of "次のステップは１を入力。" at (128, 648).
+inline int count_next_step_prompts(const std::vector<DrawCmd>& cmds) {
+  int n = 0;
+  for (const DrawCmd& d : cmds)
+    n += d.op == Op::kText && d.x1 == 128 && d.y1 == 648 && d.text == "次";
+  return n;
+}
 
 // A backend that keeps nothing: it watches the texts for the error screen and counts what is
 // drawn between two key polls, so a loop that draws without ever polling is caught. `on_draw`
