@@ -1,2 +1,4 @@
 list(APPEND SUITE_SOURCES
+  dravik/shared_screens.cpp
+  dravik/shared_screens_test.cpp
 )
