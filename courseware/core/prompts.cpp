@@ -57,7 +57,9 @@ void prompt_next_step(Ctx& c) {
   c.rt.set_draw_width(c.DR);
 }
 
-void wait_any_key(Ctx& c) { c.routines.wait_any_key(c); }
+void wait_any_key(Ctx& c) {
+  c.routines.wait_any_key(c);
+}
 
 void shared::wait_any_key(Ctx& c) {
   c.CCC0 = c.CCC1;
@@ -94,7 +96,9 @@ void erase_message_box(Ctx& c) {
   c.rt.set_draw_width(c.DR);
 }
 
-void erase_bottom_bar(Ctx& c) { c.routines.erase_bottom_bar(c); }
+void erase_bottom_bar(Ctx& c) {
+  c.routines.erase_bottom_bar(c);
+}
 
 void shared::erase_bottom_bar(Ctx& c) {
   c.rt.fill_box(0, 657, 992, 720, kPage);

@@ -16,9 +16,13 @@ void set_grid_pen(Ctx& c, float& colour) {
 
 }  // namespace
 
-void set_figure_frame(Ctx& c) { c.routines.set_figure_frame(c); }
+void set_figure_frame(Ctx& c) {
+  c.routines.set_figure_frame(c);
+}
 
-void shared::set_figure_frame(Ctx& c) { set_figure_frame_styled(c, FrameStyle{}); }
+void shared::set_figure_frame(Ctx& c) {
+  set_figure_frame_styled(c, FrameStyle{});
+}
 
 void set_figure_frame_styled(Ctx& c, const FrameStyle& style) {
   c.DR = static_cast<float>(c.rt.draw_width());

@@ -9,9 +9,13 @@ using cell_layout::centre_offset;
 // One character per pass, every pass starting again from the top: the pen is taken from X, Y,
 // the first character comes off AA$ and is drawn by the first rule of the glyph table that
 // matches; its advance moves the pen, which goes back into X, Y.
-void draw_label_text(Ctx& c) { c.routines.draw_label_text(c); }
+void draw_label_text(Ctx& c) {
+  c.routines.draw_label_text(c);
+}
 
-void shared::draw_label_text(Ctx& c) { draw_label_text_styled(c, LabelStyle{}); }
+void shared::draw_label_text(Ctx& c) {
+  draw_label_text_styled(c, LabelStyle{});
+}
 
 void draw_label_text_styled(Ctx& c, const LabelStyle& style) {
   for (;;) {

@@ -222,9 +222,13 @@ void overline(Ctx& c) {
 
 }  // namespace
 
-void draw_formula_run(Ctx& c) { c.routines.draw_formula_run(c); }
+void draw_formula_run(Ctx& c) {
+  c.routines.draw_formula_run(c);
+}
 
-void shared::draw_formula_run(Ctx& c) { draw_formula_run_styled(c, RunStyle{}); }
+void shared::draw_formula_run(Ctx& c) {
+  draw_formula_run_styled(c, RunStyle{});
+}
 
 void draw_formula_run_styled(Ctx& c, const RunStyle& style) {
   c.TX = c.X;

@@ -1,5 +1,7 @@
 // The other three programs draw exactly as they did before Dravik could replace library routines:
 // the recorded screens match the dump kept beside this file, line for line.
+#include "tests/dravik/shared_screens.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/dravik/shared_screens.h"
+#include "lessons/dravik/dravik.h"
 
 namespace cw {
 namespace {
@@ -52,6 +54,27 @@ TEST(SharedScreens, MatchTheKeptDump) {
   ASSERT_FALSE(kept.empty()) << "missing " << kDumpFile;
   EXPECT_GT(lines_of(kept).size(), 500u);
   EXPECT_EQ(first_difference(kept, now), "");
+}
+
+TEST(SharedScreens, TheTableSetBackToItsDefaultsDrawsTheKeptDump) {
+  const std::string now = test::record_shared_screens([](Ctx& c) {
+    c.routines = dravik::routines();
+    c.routines = Routines{};
+  });
+  EXPECT_EQ(first_difference(kept_dump(), now), "");
+}
+
+// The other programs' start-up installs the library's routines whatever the context held; the
+// library screens drawn with Dravik's table in place differ.
+TEST(SharedScreens, DraviksTableReachesTheLibraryButNotTheOtherPrograms) {
+  const std::string now =
+      test::record_shared_screens([](Ctx& c) { c.routines = dravik::routines(); });
+  const std::string kept = kept_dump();
+  const size_t programs_now = now.find("== Ardwyn"), programs_kept = kept.find("== Ardwyn");
+  ASSERT_NE(programs_now, std::string::npos);
+  ASSERT_NE(programs_kept, std::string::npos);
+  EXPECT_NE(now.substr(0, programs_now), kept.substr(0, programs_kept));
+  EXPECT_EQ(first_difference(kept.substr(programs_kept), now.substr(programs_now)), "");
 }
 
 }  // namespace
