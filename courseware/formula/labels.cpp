@@ -6,9 +6,6 @@ namespace cw {
 using cell_layout::cell_box;
 using cell_layout::centre_offset;
 
-// One character per pass, every pass starting again from the top: the pen is taken from X, Y,
-// the first character comes off AA$ and is drawn by the first rule of the glyph table that
-// matches; its advance moves the pen, which goes back into X, Y.
 void draw_label_text(Ctx& c) {
   c.routines.draw_label_text(c);
 }
@@ -17,6 +14,9 @@ void shared::draw_label_text(Ctx& c) {
   draw_label_text_styled(c, LabelStyle{});
 }
 
+// One character per pass, every pass starting again from the top: the pen is taken from X, Y,
+// the first character comes off AA$ and is drawn by the first rule of the glyph table that
+// matches; its advance moves the pen, which goes back into X, Y.
 void draw_label_text_styled(Ctx& c, const LabelStyle& style) {
   for (;;) {
     c.TX = c.X;

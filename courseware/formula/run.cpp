@@ -3,7 +3,8 @@
 // Every character is substituted ("%" "*" "/" "@" "!" become "°" "×" "÷" "±" "√"), then is a
 // control character (no glyph, no pen move), a drawn sign (root or parallelogram), or a glyph
 // placed by the first rule that fits. After each glyph an open root extends its overline;
-// otherwise TXM follows the pen. BUN = 1 selects the fraction style.
+// otherwise TXM follows the pen. BUN = 1 selects the fraction style. A program's own run may
+// differ from the library's in the few rules that RunStyle names.
 #include "courseware/formula/formula.h"
 
 namespace cw {
