@@ -73,5 +73,8 @@ struct RandomRun {
 // it ends. Stops at the first error screen. A drawing loop that never polls throws.
 RandomRun run_random_keys(const Text& title, MainMenu main_menu, const std::vector<Text>& keys,
                           const std::function<void(const DrawCmd&)>& on_draw = {});
+// The same for a program that gives the start-up its own array bounds and routines.
+RandomRun run_random_keys(const Program& program, const std::vector<Text>& keys,
+                          const std::function<void(const DrawCmd&)>& on_draw = {});
 
 }  // namespace cw::test
