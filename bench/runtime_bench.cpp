@@ -84,7 +84,8 @@ void BM_IdleKeyWait(benchmark::State& state) {
   kill(pid, SIGTERM);
   int status = 0;
   waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("ardwyn did not end cleanly");
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    state.SkipWithError("ardwyn did not end cleanly");
 }
 BENCHMARK(BM_IdleKeyWait)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 

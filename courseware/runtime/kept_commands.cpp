@@ -89,7 +89,8 @@ void KeptCommands::forget_covered(const PageRect& covered) {
     list_.clear();
     return;
   }
-  std::erase_if(list_, [&](const DrawCmd& c) { return inside(visible_part(ink_extent(c)), covered); });
+  std::erase_if(list_,
+                [&](const DrawCmd& c) { return inside(visible_part(ink_extent(c)), covered); });
 }
 
 }  // namespace cw

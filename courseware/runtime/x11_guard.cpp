@@ -41,7 +41,9 @@ void watch_window(SDL_Window* window) {
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
-bool window_gone() { return g_gone.load(); }
+bool window_gone() {
+  return g_gone.load();
+}
 
 bool destroys_window(const SDL_Event& ev) {
   if (ev.type != SDL_SYSWMEVENT || !ev.syswm.msg || ev.syswm.msg->subsystem != SDL_SYSWM_X11)

@@ -247,8 +247,7 @@ TEST(ScaledPixels, AnErasedPromptLeavesABlankPage) {
          show_message_wait_key(c);
        }},
       {"the next-step box", "1{enter}", [](Ctx& c) { prompt_next_step(c); }},
-      {"a box erased by itself",
-       "",
+      {"a box erased by itself", "",
        [](Ctx& c) {
          c.rt.set_draw_width(5);
          c.rt.fill_box(333, 211, 777, 255, 3, 12);
@@ -277,13 +276,15 @@ TEST(ScaledPixels, AnErasedPromptLeavesABlankPage) {
       int w = cairo_image_surface_get_width(got);
       int differing = 0, first_x = -1, first_y = -1;
       for (int y = 0; y < h; ++y) {
-        const auto* g = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(got) + y * stride);
-        const auto* e = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(want) + y * stride);
+        const auto* g =
+            reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(got) + y * stride);
+        const auto* e =
+            reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(want) + y * stride);
         for (int x = 0; x < w; ++x)
           if ((g[x] & 0xFFFFFF) != (e[x] & 0xFFFFFF) && differing++ == 0) first_x = x, first_y = y;
       }
-      EXPECT_EQ(differing, 0) << p.what << " at scale " << scale << ", first at device ("
-                              << first_x << ", " << first_y << ")";
+      EXPECT_EQ(differing, 0) << p.what << " at scale " << scale << ", first at device (" << first_x
+                              << ", " << first_y << ")";
     }
   }
 }
@@ -301,7 +302,8 @@ TEST(ScaledPixels, FilledBoxesEndOnDevicePixelsAndKeepTheirBorderInside) {
   cairo_surface_flush(s);
   auto at = [&](int x, int y) {
     return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) +
-                                             y * cairo_image_surface_get_stride(s))[x] & 0xFFFFFF;
+                                             y * cairo_image_surface_get_stride(s))[x] &
+           0xFFFFFF;
   };
   const int y = 940;  // a row through the box's middle
   EXPECT_EQ(at(134, y), 0xFFFFFFu);

@@ -50,9 +50,9 @@ KeptCommands busy_page() {
   KeptCommands k;
   k.add(fill_box(16, 657, 496, 693, 4, 13));  // the prompt box
   k.add(text("何かキーを押して下さい。", 48, 666));
-  k.add(text("三平方の定理", 0, 0));          // touching the page's corner
+  k.add(text("三平方の定理", 0, 0));  // touching the page's corner
   k.add(line(300, 300, 900, 400));
-  k.add(text("7", 1350, 400));                // its cell reaches past the right edge
+  k.add(text("7", 1350, 400));  // its cell reaches past the right edge
   return k;
 }
 
@@ -92,10 +92,10 @@ TEST(KeptCommands, ABoxOverTheWholeVisiblePageEmptiesIt) {
     size_t kept;
   };
   const Case cases[] = {
-      {fill_box(0, 0, 1760, 1800), 1},             // the whole-page clear of the lessons
-      {fill_box(-100, -100, 5000, 5000, 3), 1},     // any colour
-      {fill_box(1365, 767, 0, 0), 1},               // exactly the page, corners swapped
-      {fill_box(0, 0, 1364, 767), 2},               // one column short: the digit there stays
+      {fill_box(0, 0, 1760, 1800), 1},           // the whole-page clear of the lessons
+      {fill_box(-100, -100, 5000, 5000, 3), 1},  // any colour
+      {fill_box(1365, 767, 0, 0), 1},            // exactly the page, corners swapped
+      {fill_box(0, 0, 1364, 767), 2},            // one column short: the digit there stays
   };
   for (const Case& t : cases) {
     KeptCommands k = busy_page();
