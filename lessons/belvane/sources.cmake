@@ -1,3 +1,10 @@
 set(belvane_SOURCES
   belvane/main_menu.cpp
+  belvane/solids.cpp
+  belvane/cuboid.cpp
+  belvane/pyramid.cpp
+  belvane/pyramid_rows.cpp
+  belvane/pyramid_net.cpp
+  belvane/number_line.cpp
+  belvane/practice_cells.cpp
 )
