@@ -179,16 +179,14 @@ void cube_diagonal_scene(Ctx& c) {
   reveal_step(c);
 
   // 3: x^2, and the space diagonal y.
-  cw::lesson::write_lines(
-      c, {{0, "x^2=2^2+2^2"}, {0, "直方体の対角線の長さをycmとすると"}});
+  cw::lesson::write_lines(c, {{0, "x^2=2^2+2^2"}, {0, "直方体の対角線の長さをycmとすると"}});
   cw::lesson::dimension_arc(c, {kB, kH, "y㎝", 0, 1, 5, 5, 5});
   reveal_step(c);
 
   // 4, 5: y.
   reveal_step(c, {{0, "y^2=x^2+2^2=2^2+2^2+2^2=3*2^2"}});
-  cw::lesson::write_lines(c, {{0, "y>0 だから、　y=!3*2^2ﾝ="},
-                                                  {3, "2!3ﾝ", 0, true},
-                                                  {5, "答　2!3ﾝcm"}});
+  cw::lesson::write_lines(
+      c, {{0, "y>0 だから、　y=!3*2^2ﾝ="}, {3, "2!3ﾝ", 0, true}, {5, "答　2!3ﾝcm"}});
 }
 
 }  // namespace belvane

@@ -152,7 +152,8 @@ void square_pyramid_scene(Ctx& c, const PyramidRow& row) {
   // 4: back to the base: the right isosceles triangle ABC.
   clear_figure_strip(c);
   draw_diagonal_figure(c);
-  cw::lesson::write_lines(c, {{7, row.lead_in}, {0, "△ABCは直角二等辺三角形だから、", 0, true}, {0, "AC="}});
+  cw::lesson::write_lines(
+      c, {{7, row.lead_in}, {0, "△ABCは直角二等辺三角形だから、", 0, true}, {0, "AC="}});
   reveal_step(c);
 
   // 5, 6: AC, then AH as half of it.
@@ -172,7 +173,8 @@ void square_pyramid_scene(Ctx& c, const PyramidRow& row) {
   reveal_step(c, {{0, row.pythagoras}});
   reveal_step(c, {{0, row.ah_squared, 0, true}});
   reveal_step(c, {{0, row.oh_squared_line}});
-  cw::lesson::write_lines(c, {{0, "OH>0 だから、"}, {0, row.oh_root, 0, true}, {5, row.oh_value, 0, true}});
+  cw::lesson::write_lines(
+      c, {{0, "OH>0 だから、"}, {0, row.oh_root, 0, true}, {5, row.oh_value, 0, true}});
   if (row.volume_working.empty() && row.volume_value.empty()) return;
   reveal_step(c);
 

@@ -44,20 +44,20 @@ struct PyramidOpening {
     kAnswerFrame,  // `draw` is the calling program's answer frame; nothing is added
   };
   Kind kind = Kind::kHeading;
-  std::string_view heading{};         // kHeading
-  bool pen_before_heading = false;    // kHeading: pen width 5 before the heading
-  cw::lesson::Element draw = nullptr; // kHeaderCells, kAnswerFrame
+  std::string_view heading{};          // kHeading
+  bool pen_before_heading = false;     // kHeading: pen width 5 before the heading
+  cw::lesson::Element draw = nullptr;  // kHeaderCells, kAnswerFrame
 };
 
 // One instance of the scene: its opening, the figure's proportions and edge texts, and the texts
 // of its worked solution (UTF-8 markup).
 struct PyramidRow {
   PyramidOpening opening;
-  double apex_height;         // grid units; a drawing proportion only
+  double apex_height;             // grid units; a drawing proportion only
   std::string_view base_edge;     // T$(1)
   std::string_view lateral_edge;  // T$(2)
-  double first_gap;           // from the opening's line to the first text line: 50 or 60
-  std::string_view lead_in;   // before "△ABCは…" (may be empty)
+  double first_gap;               // from the opening's line to the first text line: 50 or 60
+  std::string_view lead_in;       // before "△ABCは…" (may be empty)
   // The length of AC and "AH=": one text on the line of "AC=", or two texts (the second on a
   // new line or on the same one).
   std::vector<cw::lesson::Line> ac_text;

@@ -28,20 +28,20 @@ struct GridPoint {
   double x, y;
 };
 constexpr std::array<GridPoint, 9> kPoints = {{
-    {4, 7},         // A
-    {4, 4},         // B
-    {7, 4},         // C
-    {7, 7},         // D
+    {4, 7},            // A
+    {4, 4},            // B
+    {7, 4},            // C
+    {7, 7},            // D
     {4 + 1.5, 7 + 4},  // O
-    {0, 7 - 1.5},   // apex on AB
-    {5.5, 0},       // apex on BC
-    {7 + 4, 5.5},   // apex on CD
-    {5.5, 7},       // M
+    {0, 7 - 1.5},      // apex on AB
+    {5.5, 0},          // apex on BC
+    {7 + 4, 5.5},      // apex on CD
+    {5.5, 7},          // M
 }};
 
 // Each lateral face as a closed outline: apex, the two ends of its base side, apex.
-constexpr std::array<std::array<int, 4>, 4> kFaces = {{
-    {5, 4, 1, 5}, {6, 1, 2, 6}, {7, 2, 3, 7}, {8, 3, 4, 8}}};
+constexpr std::array<std::array<int, 4>, 4> kFaces = {
+    {{5, 4, 1, 5}, {6, 1, 2, 6}, {7, 2, 3, 7}, {8, 3, 4, 8}}};
 
 void draw_net(Ctx& c) {
   static constexpr std::array<int, 4> kSquare = {kA, kB, kC, kD};
