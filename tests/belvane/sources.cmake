@@ -1,2 +1,3 @@
 list(APPEND SUITE_SOURCES
+  belvane/pyramid_test.cpp
 )
