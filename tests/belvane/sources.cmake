@@ -1,3 +1,4 @@
 list(APPEND SUITE_SOURCES
   belvane/pyramid_test.cpp
+  belvane/solids_test.cpp
 )
