@@ -13,7 +13,7 @@ const MainMenu& main_menu_data() {
                 "3　弦、2点間の距離", "4　直方体,錐体", "5　P197 練習問題", "6　終了"},
       // Each item comes with its own stage; until then choosing it draws the main menu again.
       .targets = {cw::lesson::menu_return_line, cw::lesson::menu_return_line,
-                  cw::lesson::menu_return_line, solids_item, cw::lesson::menu_return_line},
+                  chord_distance_item, solids_item, cw::lesson::menu_return_line},
       .prompt_drawn_first = true,
   };
   return menu;

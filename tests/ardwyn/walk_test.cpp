@@ -2,22 +2,17 @@
 // random keys.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <random>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "courseware/core/start.h"
 #include "courseware/runtime/error.h"
-#include "courseware/runtime/scripted.h"
 #include "lessons/ardwyn/ardwyn.h"
 #include "tests/ardwyn/screen.h"
+#include "tests/support/program_run.h"
 
 namespace cw {
 namespace {
-
-constexpr const char* kErrorText = "エラーが発生しました";
 
 TEST(ArdwynWalk, EveryMenuItemAndBackToTheEnd) {
   // Item 1: goal, first picture, item menu 3 (redraw), ① with moves and Enter, ① again, ②.
@@ -28,117 +23,29 @@ TEST(ArdwynWalk, EveryMenuItemAndBackToTheEnd) {
   test::Harness h(keys);
   run_program(h.c(), sj("Ardwyn"), ardwyn::ardwyn_main_menu);
   EXPECT_EQ(h.rec().script.remaining(), 1u) << "the program did not end at item 5";
-  EXPECT_EQ(h.joined_text().find(kErrorText), std::string::npos);
+  EXPECT_EQ(h.joined_text().find(test::kErrorText), std::string::npos);
   int panels = 0;
   for (const DrawCmd& d : h.of(Op::kFillBox)) panels += d.fill == 10;
   EXPECT_EQ(panels, 6);  // at start, after item 1, 2, 3, 4 and after 9
   int conclusions = 0;
   for (const DrawCmd& d : h.of(Op::kText)) conclusions += d.x1 == 680 && d.y1 == 562;
   EXPECT_EQ(conclusions, 2);
-}
-
-// A backend that keeps nothing: it watches the texts for the error screen and counts what is
-// drawn between two key polls, so a loop that draws without ever polling is caught.
-class WatchingBackend : public Backend {
- public:
-  void draw(const DrawCmd& cmd) override {
-    if (cmd.op == Op::kText && cmd.text.find(kErrorText) != std::string::npos)
-      error_text += cmd.text;
-    if (cmd.op == Op::kConnect && cmd.fill == 12) ++figures;  // square R: the intro's figure
-    if (++since_poll > kMaxDrawsPerKey) throw std::runtime_error("drawing without polling");
-  }
-  void service() override {}
-  void pump(KeyQueue& q, int wait_ms) override {
-    since_poll = 0;
-    script.pump(q, wait_ms);
-  }
-  void idle(int wait_ms) override {
-    since_poll = 0;
-    script.drop(wait_ms);
-  }
-  int64_t ticks_ms() override { return script.ticks(); }
-
-  static constexpr int kMaxDrawsPerKey = 200000;
-  ScriptedKeys script;
-  std::string error_text;
-  int since_poll = 0;
-  int figures = 0;
-};
-
-std::vector<Text> random_keys(uint32_t seed, size_t n) {
-  // Single keys of every kind, and now and then a short entry (Backspace, a digit, Enter) so that
-  // the menus are left and entered often.
-  const std::vector<Text> single = {"0",
-                                    "1",
-                                    "2",
-                                    "3",
-                                    "4",
-                                    "5",
-                                    "6",
-                                    "7",
-                                    "8",
-                                    "9",
-                                    "-",
-                                    ".",
-                                    "/",
-                                    "a",
-                                    "Z",
-                                    " ",
-                                    "q",
-                                    Text(1, key::kEnter),
-                                    Text(1, key::kBackspace),
-                                    Text(1, key::kDelete),
-                                    Text(1, key::kLeft),
-                                    Text(1, key::kRight),
-                                    Text(1, key::kUp),
-                                    Text(1, key::kDown),
-                                    Text(1, key::kLeft),
-                                    Text(1, key::kRight),
-                                    Text(1, key::kUp),
-                                    Text(1, key::kDown),
-                                    Text(1, key::kLeft),
-                                    Text(1, key::kRight),
-                                    Text(1, key::kUp),
-                                    Text(1, key::kDown)};
-  std::mt19937 gen(seed);
-  std::vector<Text> keys;
-  keys.reserve(n + 1);
-  while (keys.size() < n) {
-    if (gen() % 4 == 0) {
-      keys.push_back(Text(1, key::kBackspace));
-      const std::string digits = "011112223456";  // 1 opens the introduction and its scene
-      keys.push_back(Text(1, digits[gen() % digits.size()]));
-      keys.push_back(Text(1, key::kEnter));
-    } else {
-      keys.push_back(single[gen() % single.size()]);
-    }
-  }
-  keys.resize(n);
-  return keys;
+  // The goal screen's key wait is the only one: the reshaping scene reads its keys itself.
+  EXPECT_EQ(test::count_key_waits(h.cmds()), 1);
 }
 
 TEST(ArdwynRandomKeys, NeverTheErrorScreen) {
-  const size_t kKeys = 8000;
-  const std::vector<Text> keys = random_keys(20240611, kKeys);
-  size_t next = 0;
-  int runs = 0, ended_by_menu = 0, figures = 0;
-  // The program is started again whenever the keys end it (item 5), until every key is read.
-  while (next < keys.size()) {
-    auto backend = std::make_unique<WatchingBackend>();
-    WatchingBackend* watch = backend.get();
-    watch->script.set({keys.begin() + static_cast<std::ptrdiff_t>(next), keys.end()});
-    Runtime rt(std::move(backend));
-    auto c = std::make_unique<Ctx>(rt);
-    ASSERT_NO_THROW(run_program(*c, sj("Ardwyn"), ardwyn::ardwyn_main_menu));
-    ASSERT_EQ(watch->error_text, "") << "after key " << next + watch->script.consumed();
-    ASSERT_GT(watch->script.consumed(), 0u);
-    next += watch->script.consumed();
-    ++runs;
-    figures += watch->figures;
-    ended_by_menu += watch->script.remaining() > 0;
-  }
-  EXPECT_GT(runs, 1) << "the keys never reached item 5";
-  EXPECT_EQ(ended_by_menu, runs - 1);
+  // 1 opens the introduction and its scene most often.
+  const std::vector<Text> keys = test::random_keys(20240611, 8000, "011112223456");
+  int figures = 0;
+  const test::RandomRun run = test::run_random_keys(
+      sj("Ardwyn"), ardwyn::ardwyn_main_menu, keys, [&figures](const DrawCmd& d) {
+        if (d.op == Op::kConnect && d.fill == 12) ++figures;  // square R: the intro's figure
+      });
+  ASSERT_EQ(run.error_text, "") << "after key " << run.error_after_key;
+  EXPECT_EQ(run.keys_read, keys.size());
+  EXPECT_GT(run.runs, 1) << "the keys never reached item 5";
+  EXPECT_EQ(run.ended_by_menu, run.runs - 1);
   EXPECT_GT(figures, 200) << "the keys seldom reached the introduction's figure";
 }
 

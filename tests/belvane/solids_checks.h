@@ -8,18 +8,13 @@
 
 #include "courseware/lesson/skeleton.h"
 #include "tests/ardwyn/screen.h"
+#include "tests/support/program_run.h"
 
 namespace cw::test {
 
 inline bool is_key_wait_box(const DrawCmd& d) {
   return d.op == Op::kFillBox && d.x1 == 96 && d.y1 == 657 && d.x2 == 400 && d.y2 == 693 &&
          d.fill == 4;
-}
-
-inline int count_key_waits(const std::vector<DrawCmd>& cmds) {
-  int n = 0;
-  for (const DrawCmd& d : cmds) n += is_key_wait_box(d);
-  return n;
 }
 
 // A scene run on `keys` key presses: whether it returned (rather than running out of keys), how

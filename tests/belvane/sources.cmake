@@ -1,4 +1,7 @@
 list(APPEND SUITE_SOURCES
+  belvane/chord_test.cpp
+  belvane/distance_test.cpp
+  belvane/walk_test.cpp
   belvane/pyramid_test.cpp
   belvane/solids_test.cpp
 )
