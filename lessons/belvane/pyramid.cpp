@@ -76,15 +76,16 @@ void draw_ah_label(Ctx& c, const PyramidRow& row) {
 }
 
 void open_scene(Ctx& c, const PyramidOpening& opening) {
-  cw::lesson::clear_page(c);
   switch (opening.kind) {
     case PyramidOpening::Kind::kHeading:
+      cw::lesson::clear_page(c);
       if (opening.pen_before_heading) c.rt.set_draw_width(5);
       c.XI1 = 36;
       c.YI1 = 30;
       cw::lesson::write_at(c, c.XI1, c.YI1, 3, sj(opening.heading));
       break;
     case PyramidOpening::Kind::kHeaderCells:
+      cw::lesson::clear_page(c);
       opening.draw(c);
       c.rt.set_draw_width(5);
       cw::lesson::reveal_step(c);

@@ -4,6 +4,7 @@
 // Nothing here depends on Belvane's menus.
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -36,17 +37,23 @@ void draw_square_pyramid(cw::Ctx& c);
 // C (1203, 440), D (958, 352.5), H (993, 440), O (993, 440 - 35 h).
 void set_pyramid_points(cw::Ctx& c, double apex_height);
 
-// What the scene draws on the cleared page before its figure.
+// What the scene draws before its figure.
 struct PyramidOpening {
   enum class Kind {
-    kHeading,      // a heading in colour 3 at (36, 30); no key wait
-    kHeaderCells,  // `draw` draws header cells and sets the text cursor; then pen 5, a key wait
-    kAnswerFrame,  // `draw` is the calling program's answer frame; nothing is added
+    // The page cleared, then a heading in colour 3 at (36, 30) with XI1 = 36, YI1 = 30; no key
+    // wait.
+    kHeading,
+    // The page cleared, then `draw` draws header cells and sets the text cursor; then pen width
+    // 5 and a key wait.
+    kHeaderCells,
+    // `draw` is the calling program's answer frame: it clears the page itself, sets the text
+    // cursor and the pen and draws its cells; the scene adds nothing.
+    kAnswerFrame,
   };
   Kind kind = Kind::kHeading;
-  std::string_view heading{};          // kHeading
-  bool pen_before_heading = false;     // kHeading: pen width 5 before the heading
-  cw::lesson::Element draw = nullptr;  // kHeaderCells, kAnswerFrame
+  std::string_view heading{};               // kHeading
+  bool pen_before_heading = false;          // kHeading: pen width 5 before the heading
+  std::function<void(cw::Ctx&)> draw = {};  // kHeaderCells, kAnswerFrame
 };
 
 // One instance of the scene: its opening, the figure's proportions and edge texts, and the texts
@@ -69,7 +76,7 @@ struct PyramidRow {
   std::string_view closing{};
 };
 
-// The scene: the page cleared, the opening, then the worked solution one key per step; it ends
+// The scene: the opening, then the worked solution one key per step; it ends
 // (returns to the menu that called it) right after its last text, the picture left on the page.
 // Key waits: 13 with a volume and a closing line, 12 with a volume, 10 without (one more after
 // header cells).

@@ -341,6 +341,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, PyramidScene, ::testing::ValuesIn(kRows),
 int frames_drawn = 0;
 void test_frame(Ctx& c) {
   ++frames_drawn;
+  lesson::clear_page(c);
   c.XI0 = 30;
   c.XI1 = 30;
   c.YI1 = 30;
@@ -376,8 +377,8 @@ TEST(PyramidSceneRows, CallersFrameOpensWithoutAWait) {
   EXPECT_EQ(h.rec().script.remaining(), 0u);
   EXPECT_EQ(test::count_key_waits(h.cmds()), 12);
   const auto& cmds = h.cmds();
-  // The frame comes after the page clear; the figure follows it before the first wait.
-  EXPECT_TRUE(test::is_page_clear(h.of(Op::kFillBox).at(0)));
+  // The frame clears the page itself (once); the figure follows it before the first wait.
+  EXPECT_EQ(test::count_page_clears(cmds), 1);
   EXPECT_EQ(text_at(test::step_cmds(cmds, 0), 30, 30), "枠");
   EXPECT_EQ(text_at(cmds, 30, 90), "正方形ABCDの対角線の交点をHとすると、");
   // "AH=" stays on the line of the AC text.
