@@ -4,4 +4,5 @@ list(APPEND SUITE_SOURCES
   belvane/walk_test.cpp
   belvane/pyramid_test.cpp
   belvane/solids_test.cpp
+  belvane/solids_walk_test.cpp
 )
