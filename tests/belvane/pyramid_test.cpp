@@ -182,15 +182,7 @@ const RowCase kRows[] = {
 
 class PyramidScene : public ::testing::TestWithParam<RowCase> {};
 
-TEST_P(PyramidScene, WaitsForItsKeysAndEndsWithoutAWait) {
-  const RowCase& r = GetParam();
-  const test::SceneRun full = test::run_scene(r.scene, r.waits);
-  EXPECT_TRUE(full.returned);
-  EXPECT_EQ(full.keys_left, 0u);
-  EXPECT_EQ(full.waits, r.waits);
-  EXPECT_TRUE(full.text_after_last_wait);
-  EXPECT_FALSE(test::run_scene(r.scene, r.waits - 1).returned);
-}
+// The rows' key waits are checked with every scene of the item (solids_test.cpp).
 
 TEST_P(PyramidScene, StripClearsAndRedrawsInOrder) {
   const RowCase& r = GetParam();
@@ -232,7 +224,7 @@ TEST_P(PyramidScene, StripClearsAndRedrawsInOrder) {
   EXPECT_EQ(h.rt().draw_width(), 5);
 }
 
-TEST_P(PyramidScene, OpeningAndFirstLine) {
+TEST_P(PyramidScene, OpeningFirstLineAndEnd) {
   const RowCase& r = GetParam();
   Harness h(std::string(static_cast<size_t>(r.waits), 'x'));
   ASSERT_TRUE(test::run_until_keys_end([&] { r.scene(h.c()); }));
@@ -244,6 +236,10 @@ TEST_P(PyramidScene, OpeningAndFirstLine) {
   bool figure_in_opening = false;
   for (const DrawCmd& d : opening) figure_in_opening |= d.op == Op::kLine && d.x1 >= 748;
   EXPECT_EQ(figure_in_opening, r.opening_waits == 0);
+  // The volume where the row has it, the closing line only in the example; the last text is
+  // the scene's last line.
+  EXPECT_EQ(h.joined_text().find("体積") != std::string::npos, r.volume);
+  EXPECT_EQ(text_at(cmds, 44, h.c().YI1).rfind("教科書P196", 0) == 0, r.closing);
   if (r.heading_pen > 0) {
     for (const DrawCmd& d : cmds)
       if (d.op == Op::kText && d.x1 == 36 && d.y1 == 30) {
