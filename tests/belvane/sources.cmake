@@ -5,4 +5,5 @@ list(APPEND SUITE_SOURCES
   belvane/pyramid_test.cpp
   belvane/solids_test.cpp
   belvane/solids_walk_test.cpp
+  belvane/figure_steps_test.cpp
 )
