@@ -1,8 +1,8 @@
-// Figure pieces of a scene given as data: points of X(), Y() by their index, segments between
+// The figure of a scene given as data: points of X(), Y() by their index, segments between
 // them, dotted dimension arcs, right-angle marks and letters beside a point.
 //
 // A scene enters its points in grid units (y upwards) after setting its figure frame and turns
-// them into pixels in place; every piece below then names its points by index.
+// them into pixels in place; every element below then names its points by index.
 #pragma once
 
 #include <span>

@@ -1,4 +1,4 @@
-// Checks shared by the tests of Belvane's solids item: key waits, strips and figure pieces on
+// Checks shared by the tests of Belvane's solids item: key waits, strips and figure elements on
 // the recorded screen.
 #pragma once
 
