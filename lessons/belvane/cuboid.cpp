@@ -1,9 +1,10 @@
 // The cuboid in an oblique view, and the two scenes that work out a space diagonal with it: the
 // cuboid 4 x 2 x 3 (example 4) and the cube with edges of 2 cm (exercise 9).
 #include <array>
+#include <span>
 #include <string_view>
 
-#include "courseware/lesson/figure_steps.h"
+#include "courseware/lesson/figure_points.h"
 #include "courseware/lesson/scene.h"
 #include "courseware/lesson/skeleton.h"
 #include "lessons/belvane/solids.h"
@@ -12,10 +13,8 @@ namespace belvane {
 
 using cw::Ctx;
 using cw::sj;
-using cw::lesson::DimensionArc;
 using cw::lesson::Line;
 using cw::lesson::reveal_step;
-using cw::lesson::RightAngle;
 
 namespace {
 
@@ -43,41 +42,39 @@ constexpr std::array<Face, 3> kFaces = {{
 }};
 
 // The edges at the hidden corner E, dotted along the edge.
-constexpr std::array<DimensionArc, 3> kHiddenEdges = {{
-    {kA, kE, "", 0, 1, 7, 0, 0},
-    {kF, kE, "", 0, 1, 7, 0, 0},
-    {kH, kE, "", 0, 1, 7, 0, 0},
-}};
+constexpr std::array<std::array<int, 2>, 3> kHiddenEdges = {{{kA, kE}, {kF, kE}, {kH, kE}}};
+
+// An edge's length on a dotted arc beside it (colour 3, on the right of the way from `from` to
+// `to`, 16 px out), `step` degrees between the dots.
+struct EdgeLength {
+  int from, to;
+  std::string_view label;
+  double step;
+};
+
+void draw_lengths(Ctx& c, std::span<const EdgeLength> edges) {
+  for (const EdgeLength& e : edges)
+    cw::lesson::draw_arc(c, {e.from, e.to, 1, 1, e.step, 3, 3, sj(e.label)});
+}
 
 void shade_triangle(Ctx& c, int p, int q, int r, int fill) {
   using cw::lesson::point;
   c.rt.connect_fill({point(c, p), point(c, p), point(c, q), point(c, r), point(c, p)}, 0, fill);
 }
 
-void draw_arcs(Ctx& c, std::span<const DimensionArc> arcs) {
-  for (const DimensionArc& a : arcs) cw::lesson::dimension_arc(c, a);
-}
-
 }  // namespace
 
 void set_cuboid_vertices(Ctx& c, double front_width) {
-  c.X_a(kB) = 0;
-  c.X_a(kC) = cw::sng(c.X_a(kB) + front_width);
-  c.X_a(kD) = cw::sng(c.X_a(kB) + front_width + 2);
-  c.X_a(kA) = cw::sng(c.X_a(kB) + 2.0);
-  c.X_a(kF) = c.X_a(kB);
-  c.X_a(kG) = c.X_a(kC);
-  c.X_a(kH) = c.X_a(kD);
-  c.X_a(kE) = c.X_a(kA);
-  c.Y_a(kB) = 6;
-  c.Y_a(kF) = cw::sng(c.Y_a(kB) - 5.0);
-  c.Y_a(kC) = c.Y_a(kB);
-  c.Y_a(kG) = cw::sng(c.Y_a(kC) - 5.0);
-  c.Y_a(kD) = cw::sng(c.Y_a(kC) + 2.5);
-  c.Y_a(kH) = cw::sng(c.Y_a(kD) - 5.0);
-  c.Y_a(kA) = c.Y_a(kD);
-  c.Y_a(kE) = cw::sng(c.Y_a(kA) - 5.0);
-  cw::lesson::convert_grid_points(c, 1, 8);
+  // The front face from B (0, 6), 5 units high; the back face 2 units right and 2.5 up.
+  const double w = front_width, top = 6, height = 5, back_x = 2, back_y = 2.5;
+  cw::lesson::set_grid_points(c, {{kB, 0, top},
+                                  {kF, 0, top - height},
+                                  {kC, w, top},
+                                  {kG, w, top - height},
+                                  {kD, w + back_x, top + back_y},
+                                  {kH, w + back_x, top + back_y - height},
+                                  {kA, back_x, top + back_y},
+                                  {kE, back_x, top + back_y - height}});
 }
 
 void draw_cuboid(Ctx& c) {
@@ -87,17 +84,18 @@ void draw_cuboid(Ctx& c) {
       c.T_a(k) = static_cast<float>(f.corners[static_cast<size_t>(k - 1)]);
       c.X_s_a(k) = sj(f.names[static_cast<size_t>(k - 1)]);
     }
-    cw::lesson::polygon(c, {f.corners, 5, 0, "1", 10, 0});
+    const auto& k = f.corners;
+    cw::lesson::draw_outline(c, {k[0], k[1], k[2], k[3]}, "1");
   }
-  draw_arcs(c, kHiddenEdges);
-  cw::lesson::point_label(c, {kE, -36, -40, "E", 0});
+  for (const auto& e : kHiddenEdges) cw::lesson::draw_arc(c, {e[0], e[1], 0, 1, 7, 0, 0, {}});
+  cw::lesson::draw_label(c, {kE, -36, -40, "E", 0});
 }
 
 void cuboid_diagonal_scene(Ctx& c) {
-  static constexpr std::array<DimensionArc, 3> kEdges = {{
-      {kG, kH, "2㎝", 1, 1, 7, 3, 3},
-      {kF, kG, "4㎝", 1, 1, 2, 3, 3},
-      {kB, kF, "3㎝", 1, 1, 5, 3, 3},
+  static constexpr std::array<EdgeLength, 3> kEdges = {{
+      {kG, kH, "2㎝", 7},
+      {kF, kG, "4㎝", 2},
+      {kB, kF, "3㎝", 5},
   }};
   cw::lesson::clear_page(c);
   c.XI1 = 108;
@@ -108,19 +106,19 @@ void cuboid_diagonal_scene(Ctx& c) {
   cw::lesson::write_at(c, 72, 30, 3, sj("例題4　直方体の対角線BHの長さを求めなさい。"));
   cw::lesson::set_frame(c, {836, 90, 12, 10, 35});
   set_cuboid_vertices(c, 8);
-  cw::lesson::line_between(c, kB, kH, 3);
+  cw::lesson::draw_segment(c, kB, kH, 3);
   draw_cuboid(c);
   c.rt.set_draw_width(3);
-  draw_arcs(c, kEdges);
+  draw_lengths(c, kEdges);
   reveal_step(c);
 
   // 2: the right triangle BFH.
   c.rt.set_draw_width(5);
   shade_triangle(c, kB, kH, kF, 11);
-  cw::lesson::line_between(c, kB, kH, 3);
-  cw::lesson::line_between(c, kF, kH, 3);
+  cw::lesson::draw_segment(c, kB, kH, 3);
+  cw::lesson::draw_segment(c, kF, kH, 3);
   draw_cuboid(c);
-  cw::lesson::right_angle_mark(c, {kF, kB, kH, 30, 5, 1});
+  cw::lesson::draw_mark(c, {kF, kB, kH, 30, 1});
   reveal_step(c);
 
   // 3-5: BH^2 = 3^2 + FH^2.
@@ -131,8 +129,8 @@ void cuboid_diagonal_scene(Ctx& c) {
 
   // 6: the right triangle FGH.
   shade_triangle(c, kF, kH, kG, 13);
-  cw::lesson::right_angle_mark(c, {kG, kF, kH, 30, 5, 1});
-  cw::lesson::line_between(c, kF, kH, 3);
+  cw::lesson::draw_mark(c, {kG, kF, kH, 30, 1});
+  cw::lesson::draw_segment(c, kF, kH, 3);
   draw_cuboid(c);
   reveal_step(c);
 
@@ -153,10 +151,10 @@ void cuboid_diagonal_scene(Ctx& c) {
 }
 
 void cube_diagonal_scene(Ctx& c) {
-  static constexpr std::array<DimensionArc, 3> kEdges = {{
-      {kG, kH, "2㎝", 1, 1, 10, 3, 3},
-      {kF, kG, "2㎝", 1, 1, 5, 3, 3},
-      {kB, kF, "2㎝", 1, 1, 10, 3, 3},
+  static constexpr std::array<EdgeLength, 3> kEdges = {{
+      {kG, kH, "2㎝", 10},
+      {kF, kG, "2㎝", 5},
+      {kB, kF, "2㎝", 10},
   }};
   cw::lesson::clear_page(c);
   c.rt.set_draw_width(5);
@@ -164,9 +162,9 @@ void cube_diagonal_scene(Ctx& c) {
   // 1: the cube with its diagonal BH and its edges.
   cw::lesson::set_frame(c, {836, 90, 8, 10, 50});
   set_cuboid_vertices(c, 5);
-  cw::lesson::line_between(c, kB, kH, 5);
+  cw::lesson::draw_segment(c, kB, kH, 5);
   draw_cuboid(c);
-  draw_arcs(c, kEdges);
+  draw_lengths(c, kEdges);
   c.XI1 = 36;
   c.YI1 = 30;
   cw::lesson::write_at(c, c.XI1, c.YI1, 3, sj("教科書P195 問9 解答"));
@@ -174,13 +172,13 @@ void cube_diagonal_scene(Ctx& c) {
 
   // 2: the base's diagonal x.
   cw::lesson::write_lines(c, {{0, "底面の対角線の長さをxcmとすると"}});
-  cw::lesson::line_between(c, kF, kH, 5);
-  cw::lesson::dimension_arc(c, {kF, kH, "x㎝", 0, 1, 5, 5, 5});
+  cw::lesson::draw_segment(c, kF, kH, 5);
+  cw::lesson::draw_arc(c, {kF, kH, 0, 1, 5, 5, 5, sj("x㎝")});
   reveal_step(c);
 
   // 3: x^2, and the space diagonal y.
   cw::lesson::write_lines(c, {{0, "x^2=2^2+2^2"}, {0, "直方体の対角線の長さをycmとすると"}});
-  cw::lesson::dimension_arc(c, {kB, kH, "y㎝", 0, 1, 5, 5, 5});
+  cw::lesson::draw_arc(c, {kB, kH, 0, 1, 5, 5, 5, sj("y㎝")});
   reveal_step(c);
 
   // 4, 5: y.

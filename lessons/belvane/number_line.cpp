@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "courseware/figures/angles.h"
-#include "courseware/lesson/figure_steps.h"
+#include "courseware/lesson/figure_points.h"
 #include "courseware/lesson/scene.h"
 #include "courseware/lesson/skeleton.h"
 #include "lessons/belvane/solids.h"
@@ -35,12 +35,9 @@ void set_points(Ctx& c) {
   cw::lesson::set_frame(c, {120, 350, 20, 6, 40});
   const std::array<double, 10> numbers = line_numbers();
   for (int i = 0; i <= 9; ++i) {
-    c.X_a(i) = cw::sng(kUnit * numbers[static_cast<size_t>(i)]);
-    c.Y_a(i) = 0;
-    c.X_a(kAbove + i) = c.X_a(i);
-    c.Y_a(kAbove + i) = cw::sng(kUnit);
+    const double x = kUnit * numbers[static_cast<size_t>(i)];
+    cw::lesson::set_grid_points(c, {{i, x, 0}, {kAbove + i, x, kUnit}});
   }
-  cw::lesson::convert_grid_points(c, 0, 19);
 }
 
 void dot(Ctx& c, int i, int colour) {
@@ -49,8 +46,8 @@ void dot(Ctx& c, int i, int colour) {
 
 // The perpendicular of height 1 at Pp, with its right angle towards 4.
 void raise_perpendicular(Ctx& c, int p) {
-  cw::lesson::line_between(c, p, kAbove + p, 0);
-  cw::lesson::right_angle_mark(c, {p, kAbove + p, kFour, 30, 3, -1});
+  cw::lesson::draw_segment(c, p, kAbove + p, 0);
+  cw::lesson::draw_mark(c, {p, kAbove + p, kFour, 30, -1, 3});
 }
 
 // The arc about 0 from the top of the perpendicular at Pp down to Pk.
@@ -75,9 +72,9 @@ void solid_construction(Ctx& c, int k, const PointLabel& top, const PointLabel& 
   const int p = k - 1;
   raise_perpendicular(c, p);
   carry_down(c, k, p, 7);
-  cw::lesson::line_between(c, kZero, kAbove + p, 7);
-  cw::lesson::point_label(c, top);
-  cw::lesson::point_label(c, on_line);
+  cw::lesson::draw_segment(c, kZero, kAbove + p, 7);
+  cw::lesson::draw_label(c, top);
+  cw::lesson::draw_label(c, on_line);
 }
 
 }  // namespace
@@ -99,21 +96,21 @@ void number_line_roots_scene(Ctx& c) {
   // 1: the number line, the unit square and the √2-by-1 rectangle with their arcs.
   cw::lesson::write_at(c, c.XI0, c.YI1, 7, sj("Q　!2ﾝ,!3ﾝを表す点の位置の決め方は？"));
   set_points(c);
-  cw::lesson::line_between(c, kZero, kAbove, 0);
-  cw::lesson::line_between(c, kZero, kFour, 0);
-  cw::lesson::line_between(c, kAbove, kAbove + kFour, 0);
+  cw::lesson::draw_segment(c, kZero, kAbove, 0);
+  cw::lesson::draw_segment(c, kZero, kFour, 0);
+  cw::lesson::draw_segment(c, kAbove, kAbove + kFour, 0);
   for (const PointLabel& l : kIntegers) {
     dot(c, l.at, 0);
-    cw::lesson::point_label(c, l);
+    cw::lesson::draw_label(c, l);
   }
-  cw::lesson::right_angle_mark(c, {kZero, kAbove, 1, 30, 3, -1});
+  cw::lesson::draw_mark(c, {kZero, kAbove, 1, 30, -1, 3});
   carry_down(c, 1, 0, 0);
   raise_perpendicular(c, 1);
   carry_down(c, 2, 1, 0);
-  cw::lesson::point_label(c, {2, -32, 10, "!2ﾝ", 3});
+  cw::lesson::draw_label(c, {2, -32, 10, "!2ﾝ", 3});
   raise_perpendicular(c, 2);
   carry_down(c, 3, 2, 0);
-  cw::lesson::point_label(c, {3, -32, 10, "!3ﾝ", 3});
+  cw::lesson::draw_label(c, {3, -32, 10, "!3ﾝ", 3});
   reveal_step(c);
 
   // 2, 3: the unit square's diagonal is √2.
@@ -121,7 +118,7 @@ void number_line_roots_scene(Ctx& c) {
   cw::lesson::write_lines(c, {{0, "1辺が1の正方形の対角線の長さは、!1^2+1^2ﾝ=!1+1ﾝ=", 0},
                               {3, "!2ﾝ", 0, true},
                               {0, " だから", 0, true}});
-  cw::lesson::dimension_arc(c, {kZero, kAbove + 1, "!2ﾝ", 0, -1, 1, 3, 3});
+  cw::lesson::draw_arc(c, {kZero, kAbove + 1, 0, -1, 1, 3, 3, sj("!2ﾝ")});
   reveal_step(c);
   reveal_step(c, {{0, "数直線で、0から対角線と同じ長さの点が !2ﾝ となる。"}});
 
@@ -130,7 +127,7 @@ void number_line_roots_scene(Ctx& c) {
   cw::lesson::write_lines(c, {{0, "横!2ﾝ,縦1の長方形の対角線の長さは、!2+1ﾝ=", 0},
                               {3, "!3ﾝ", 0, true},
                               {0, " だから", 0, true}});
-  cw::lesson::dimension_arc(c, {kZero, kAbove + 2, "!3ﾝ", 0, 1, 1, 3, 3});
+  cw::lesson::draw_arc(c, {kZero, kAbove + 2, 0, 1, 1, 3, 3, sj("!3ﾝ")});
   reveal_step(c);
   reveal_step(c, {{0, "数直線で、0から対角線と同じ長さの点が !3ﾝ となる。"}});
 
@@ -138,9 +135,9 @@ void number_line_roots_scene(Ctx& c) {
   raise_perpendicular(c, 4);
   dot(c, kZero, 7);
   carry_down(c, 5, 4, 7);
-  cw::lesson::line_between(c, kZero, kAbove + 4, 7);
-  cw::lesson::point_label(c, {kAbove + 4, -70, -40, "!5ﾝ", 7});
-  cw::lesson::point_label(c, {5, -40, 10, "!5ﾝ", 3});
+  cw::lesson::draw_segment(c, kZero, kAbove + 4, 7);
+  cw::lesson::draw_label(c, {kAbove + 4, -70, -40, "!5ﾝ", 7});
+  cw::lesson::draw_label(c, {5, -40, 10, "!5ﾝ", 3});
   reveal_step(c);
 
   // 7, 8: √6 from √5 and √7 from √6.

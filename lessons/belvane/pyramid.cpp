@@ -4,16 +4,14 @@
 #include <array>
 
 #include "courseware/core/prompts.h"
-#include "courseware/lesson/figure_steps.h"
+#include "courseware/lesson/figure_points.h"
 
 namespace belvane {
 
 using cw::Ctx;
 using cw::sj;
-using cw::lesson::DimensionArc;
 using cw::lesson::Line;
 using cw::lesson::PointLabel;
-using cw::lesson::RightAngle;
 using namespace pyramid;
 
 namespace {
@@ -22,12 +20,13 @@ namespace {
 constexpr std::array<std::array<int, 2>, 5> kVisibleEdges = {
     {{kO, kA}, {kO, kB}, {kO, kC}, {kA, kB}, {kB, kC}}};
 
-// The edges at the hidden corner D, dotted along the edge itself.
-constexpr std::array<DimensionArc, 3> kHiddenEdges = {{
-    {kD, kO, "", 0, 1, 7, 0, 3},
-    {kD, kA, "", 0, -1, 7, 0, 3},
-    {kD, kC, "", 0, -1, 7, 0, 3},
-}};
+// The edges at the hidden corner D, dotted along the edge itself (the label colour 3 is never
+// seen: they have no label).
+struct HiddenEdge {
+  int from, to;
+  double side;
+};
+constexpr std::array<HiddenEdge, 3> kHiddenEdges = {{{kD, kO, 1}, {kD, kA, -1}, {kD, kC, -1}}};
 
 constexpr std::array<PointLabel, 5> kLetters = {{
     {kA, -20, -48, "A", 0},
@@ -45,15 +44,15 @@ void clear_figure_strip(Ctx& c) {
 }
 
 void draw_h(Ctx& c) {
-  cw::lesson::point_label(c, {kH, -30, 8, "H", 3});
+  cw::lesson::draw_label(c, {kH, -30, 8, "H", 3});
 }
 
 // The base's diagonals crossing at H, the right angle at B, the pyramid over them.
 void draw_diagonal_figure(Ctx& c) {
-  cw::lesson::line_between(c, kA, kC, 3);
-  cw::lesson::line_between(c, kB, kD, 3);
+  cw::lesson::draw_segment(c, kA, kC, 3);
+  cw::lesson::draw_segment(c, kB, kD, 3);
   draw_h(c);
-  cw::lesson::right_angle_mark(c, {kB, kA, kC, 30, 5, 1});
+  cw::lesson::draw_mark(c, {kB, kA, kC, 30, 1});
   draw_square_pyramid(c);
 }
 
@@ -62,17 +61,17 @@ void draw_diagonal_figure(Ctx& c) {
 void draw_height_figure(Ctx& c) {
   using cw::lesson::point;
   c.rt.connect_fill({point(c, kO), point(c, kO), point(c, kH), point(c, kA), point(c, kO)}, 0, 11);
-  cw::lesson::line_between(c, kA, kC, 3);
-  cw::lesson::line_between(c, kB, kD, 3);
-  cw::lesson::line_between(c, kO, kH, 3);
+  cw::lesson::draw_segment(c, kA, kC, 3);
+  cw::lesson::draw_segment(c, kB, kD, 3);
+  cw::lesson::draw_segment(c, kO, kH, 3);
   draw_h(c);
-  cw::lesson::right_angle_mark(c, {kH, kA, kO, 30, 5, 1});
+  cw::lesson::draw_mark(c, {kH, kA, kO, 30, 1});
   draw_square_pyramid(c);
 }
 
 // The length of AH above its middle: dots laid on AH over the diagonal, the label in colour 7.
 void draw_ah_label(Ctx& c, const PyramidRow& row) {
-  cw::lesson::dimension_arc(c, {kA, kH, row.ah_label, 0, -1, 2, 3, 7});
+  cw::lesson::draw_arc(c, {kA, kH, 0, -1, 2, 3, 7, sj(row.ah_label)});
 }
 
 void open_scene(Ctx& c, const PyramidOpening& opening) {
@@ -100,32 +99,26 @@ void open_scene(Ctx& c, const PyramidOpening& opening) {
 
 void draw_square_pyramid(Ctx& c) {
   c.rt.set_draw_width(3);
-  cw::lesson::dimension_arc(c, {kA, kO, "", 20, -1, 2, 3, 3}, c.T_s_a(2) + sj("㎝"));
-  cw::lesson::dimension_arc(c, {kA, kB, "", 20, 1, 2, 3, 3}, c.T_s_a(1) + sj("㎝"));
+  cw::lesson::draw_arc(c, {kA, kO, 20, -1, 2, 3, 3, c.T_s_a(2) + sj("㎝")});
+  cw::lesson::draw_arc(c, {kA, kB, 20, 1, 2, 3, 3, c.T_s_a(1) + sj("㎝")});
   c.rt.set_draw_width(5);
-  for (const auto& e : kVisibleEdges) cw::lesson::line_between(c, e[0], e[1], 0);
-  for (const DimensionArc& a : kHiddenEdges) cw::lesson::dimension_arc(c, a);
+  for (const auto& e : kVisibleEdges) cw::lesson::draw_segment(c, e[0], e[1], 0);
+  for (const HiddenEdge& e : kHiddenEdges)
+    cw::lesson::draw_arc(c, {e.from, e.to, 0, e.side, 7, 0, 3, {}});
   c.CCC1 = 0;
-  for (const PointLabel& l : kLetters) cw::lesson::point_label(c, l);
+  for (const PointLabel& l : kLetters) cw::lesson::draw_label(c, l);
 }
 
 void set_pyramid_points(Ctx& c, double apex_height) {
   cw::lesson::set_frame(c, kFrame);
-  // Grid units, from A.
+  // Grid units, from A; H straight below the apex, on the level of A.
   const double ax = 1, ay = 2;
-  c.X_a(kA) = cw::sng(ax);
-  c.Y_a(kA) = cw::sng(ay);
-  c.X_a(kB) = cw::sng(ax + 7);
-  c.Y_a(kB) = cw::sng(ay - 2.5);
-  c.X_a(kC) = cw::sng(ax + 12);
-  c.Y_a(kC) = cw::sng(ay);
-  c.X_a(kD) = cw::sng(ax + 5);
-  c.Y_a(kD) = cw::sng(ay + 2.5);
-  c.X_a(kO) = cw::sng(ax + 6);
-  c.Y_a(kO) = cw::sng(ay + apex_height);
-  c.X_a(kH) = c.X_a(kO);
-  c.Y_a(kH) = c.Y_a(kA);
-  cw::lesson::convert_grid_points(c, kO, kH);
+  cw::lesson::set_grid_points(c, {{kA, ax, ay},
+                                  {kB, ax + 7, ay - 2.5},
+                                  {kC, ax + 12, ay},
+                                  {kD, ax + 5, ay + 2.5},
+                                  {kO, ax + 6, ay + apex_height},
+                                  {kH, ax + 6, ay}});
 }
 
 void square_pyramid_scene(Ctx& c, const PyramidRow& row) {

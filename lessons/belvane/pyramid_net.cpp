@@ -2,7 +2,7 @@
 // height of a lateral face and the lateral area.
 #include <array>
 
-#include "courseware/lesson/figure_steps.h"
+#include "courseware/lesson/figure_points.h"
 #include "courseware/lesson/scene.h"
 #include "courseware/lesson/skeleton.h"
 #include "lessons/belvane/solids.h"
@@ -24,36 +24,32 @@ constexpr int kD = 4;
 constexpr int kO = 5;
 constexpr int kM = 9;
 
-struct GridPoint {
-  double x, y;
-};
-constexpr std::array<GridPoint, 9> kPoints = {{
-    {4, 7},            // A
-    {4, 4},            // B
-    {7, 4},            // C
-    {7, 7},            // D
-    {4 + 1.5, 7 + 4},  // O
-    {0, 7 - 1.5},      // apex on AB
-    {5.5, 0},          // apex on BC
-    {7 + 4, 5.5},      // apex on CD
-    {5.5, 7},          // M
-}};
+void set_points(Ctx& c) {
+  cw::lesson::set_grid_points(c, {{kA, 4, 7},
+                                  {kB, 4, 4},
+                                  {kC, 7, 4},
+                                  {kD, 7, 7},
+                                  {kO, 4 + 1.5, 7 + 4},  // the apex of the face on AD
+                                  {6, 0, 7 - 1.5},       // on AB
+                                  {7, 5.5, 0},           // on BC
+                                  {8, 7 + 4, 5.5},       // on CD
+                                  {kM, 5.5, 7}});
+}
 
 // Each lateral face as a closed outline: apex, the two ends of its base side, apex.
 constexpr std::array<std::array<int, 4>, 4> kFaces = {
     {{5, 4, 1, 5}, {6, 1, 2, 6}, {7, 2, 3, 7}, {8, 3, 4, 8}}};
 
 void draw_net(Ctx& c) {
-  static constexpr std::array<int, 4> kSquare = {kA, kB, kC, kD};
-  cw::lesson::polygon(c, {kSquare, 5, 0, "A", 20, 0});
+  cw::lesson::draw_outline(c, {kA, kB, kC, kD}, "A", 20);
   for (const auto& f : kFaces) {
     using cw::lesson::point;
     c.rt.connect({point(c, f[0]), point(c, f[1]), point(c, f[2]), point(c, f[3])}, 0);
   }
-  cw::lesson::point_label(c, {kO, -14, -50, "O", 0});
-  cw::lesson::right_angle_mark(c, {kB, kA, kC, 25, 3, -1});
-  cw::lesson::dimension_arc(c, {kB, kC, "6㎝", 1, 1, 10, 3, 3});
-  cw::lesson::dimension_arc(c, {kA, kO, "9㎝", 1, -1, 5, 3, 3});
+  cw::lesson::draw_label(c, {kO, -14, -50, "O", 0});
+  cw::lesson::draw_mark(c, {kB, kA, kC, 25, -1, 3});
+  cw::lesson::draw_arc(c, {kB, kC, 1, 1, 10, 3, 3, sj("6㎝")});
+  cw::lesson::draw_arc(c, {kA, kO, 1, -1, 5, 3, 3, sj("9㎝")});
 }
 
 }  // namespace
@@ -67,8 +63,7 @@ void pyramid_net_scene(Ctx& c) {
   // 1: the net.
   cw::lesson::write_at(c, c.XI1, c.YI1, 3, sj("教科書P196 問10 解答"));
   cw::lesson::set_frame(c, {640, 50, 11, 11, 50});
-  for (size_t i = 0; i < kPoints.size(); ++i)
-    cw::lesson::set_grid_point(c, static_cast<int>(i) + 1, kPoints[i].x, kPoints[i].y);
+  set_points(c);
   draw_net(c);
   reveal_step(c, {{0, "展開図をかくと", 0, true, 30}});
 
@@ -77,15 +72,15 @@ void pyramid_net_scene(Ctx& c) {
                               {0, "頂点Oから辺ADに垂線OMをひくと、", 0, true},
                               {0, " MはADの中点になり、", 50},
                               {3, " AM=3cm", 0, true}});
-  cw::lesson::point_label(c, {kM, -14, 10, "M", 0});
-  cw::lesson::line_between(c, kO, kM, 0);
-  cw::lesson::right_angle_mark(c, {kM, kO, kA, 25, 3, -1});
-  cw::lesson::dimension_arc(c, {kA, kM, "3㎝", 1, 1, 15, 3, 3, -8});
+  cw::lesson::draw_label(c, {kM, -14, 10, "M", 0});
+  cw::lesson::draw_segment(c, kO, kM, 0);
+  cw::lesson::draw_mark(c, {kM, kO, kA, 25, -1, 3});
+  cw::lesson::draw_arc(c, {kA, kM, 1, 1, 15, 3, 3, sj("3㎝"), 0, -8});
   reveal_step(c);
 
   // 3: OM = x in the right triangle OAM.
   cw::lesson::write_lines(c, {{0, "△OAMは直角三角形だから、", 50}, {0, "  OM=xcmとすると、", 50}});
-  cw::lesson::dimension_arc(c, {kO, kM, "x㎝", 1, -1, 8, 3, 3});
+  cw::lesson::draw_arc(c, {kO, kM, 1, -1, 8, 3, 3, sj("x㎝")});
   reveal_step(c);
 
   // 4-11: x, the face's area and the lateral area.

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "courseware/formula/formula.h"
-#include "courseware/lesson/figure_steps.h"
+#include "courseware/lesson/figure_points.h"
 #include "tests/belvane/solids_checks.h"
 
 namespace cw {
@@ -362,10 +362,9 @@ TEST(PyramidNet, TheAMLabelStandsEightPixelsLeft) {
   Harness alone;
   Ctx& a = alone.c();
   lesson::set_frame(a, {640, 50, 11, 11, 50});
-  lesson::set_grid_point(a, 1, 4, 7);
-  lesson::set_grid_point(a, 9, 5.5, 7);
+  lesson::set_grid_points(a, {{1, 4, 7}, {9, 5.5, 7}});
   alone.clear();
-  lesson::dimension_arc(a, {1, 9, "3㎝", 1, 1, 15, 3, 3});
+  lesson::draw_arc(a, {1, 9, 1, 1, 15, 3, 3, sj("3㎝")});
   double plain_x = -1;
   for (const DrawCmd& d : alone.of(Op::kText))
     if (d.y1 < kPageHeight) {
