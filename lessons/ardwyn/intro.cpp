@@ -6,12 +6,12 @@
 #include "courseware/core/prompts.h"
 #include "courseware/figures/angles.h"
 #include "courseware/figures/dimension.h"
-#include "courseware/figures/frame.h"
 #include "courseware/figures/polygon.h"
 #include "courseware/lesson/scene.h"
 #include "courseware/lesson/skeleton.h"
 #include "courseware/runtime/keyboard.h"
 #include "lessons/ardwyn/ardwyn.h"
+#include "lessons/ardwyn/figure_points.h"
 
 namespace ardwyn {
 
@@ -49,13 +49,7 @@ const cw::lesson::ItemMenu& intro_menu() {
 // The frame of both pictures: 40 x 40 units of 16 px from (48, 50), no graph paper; its origin
 // is (48, 690).
 void set_intro_frame(Ctx& c) {
-  c.GGX = 48;
-  c.GGY = 50;
-  c.YOKO = 40;
-  c.TATE = 40;
-  c.CCC2 = 15;
-  c.SIZE = 16;
-  cw::set_figure_frame(c);
+  set_plain_frame(c, 48, 50, 40, 40, 16);
 }
 
 // Point i given in grid units (y upwards), converted in place to px.
@@ -78,16 +72,6 @@ void set_start_shape(Ctx& c) {
 double distance(Ctx& c, int i, int j) {
   double dx = c.X_a(i) - c.X_a(j), dy = c.Y_a(i) - c.Y_a(j);
   return cw::sqr(dx * dx + dy * dy);
-}
-
-// The angle input: vertex v, first ray through p, second ray through q.
-void set_angle(Ctx& c, int v, int p, int q) {
-  c.ZX0 = c.X_a(v);
-  c.ZY0 = c.Y_a(v);
-  c.ZX1 = c.X_a(p);
-  c.ZY1 = c.Y_a(p);
-  c.ZX2 = c.X_a(q);
-  c.ZY2 = c.Y_a(q);
 }
 
 // Point `to` at distance r from point `from` in direction d (radians, y upwards).
@@ -156,12 +140,12 @@ void draw_squares_figure(Ctx& c) {
   // Square R stands on AB, turned away from C: its sides leave A and B at the angle ABC plus a
   // quarter turn. Square Q stands on CA, turned away from B.
   c.RC = sng(distance(c, kA, kB));
-  set_angle(c, kB, kH, kA);
+  set_angle_points(c, kB, kH, kA);
   c.ITI = 1;
   cw::angle_degrees_text(c);
   c.HHAA = sng(c.HH5 + c.PI / 2.0);
   c.RB = sng(distance(c, kA, kC));
-  set_angle(c, kA, kC, kH);
+  set_angle_points(c, kA, kC, kH);
   c.ITI = 1;
   cw::angle_degrees_text(c);
   c.HHBB = sng(2.0 * c.PI - c.HH5);
@@ -237,14 +221,14 @@ void redraw_reshaped_triangle(Ctx& c) {
   draw_squares_figure(c);
 
   // The interior angle ACB, and its right-angle mark when it is exactly 90 degrees.
-  set_angle(c, kC, kA, kB);
+  set_angle_points(c, kC, kA, kB);
   c.ITI = 1;
   cw::angle_degrees_text(c);
   c.T_s_a(1) = c.KAKUDO_s;
   const double x = c.X_a(kTextColumn), y = c.Y_a(kTextColumn);
   draw_text(c, x, y - 60, 7, sj("∠C=") + c.T_s_a(1) + sj("°"));
   if (c.T_s_a(1) == "90") {
-    set_angle(c, kC, kA, kB);
+    set_angle_points(c, kC, kA, kB);
     c.CCC2 = 5;
     c.NAGASA = 30;
     c.ITI = -1;

@@ -1,4 +1,11 @@
 set(ardwyn_SOURCES
   ardwyn/main_menu.cpp
   ardwyn/intro.cpp
+  ardwyn/figure_points.cpp
+  ardwyn/converse.cpp
+  ardwyn/converse_triangles.cpp
+  ardwyn/converse_task.cpp
+  ardwyn/converse_statement.cpp
+  ardwyn/converse_proof.cpp
+  ardwyn/converse_answers.cpp
 )

@@ -26,7 +26,7 @@ int count_panels(const Harness& h) {
 
 // --- the main menu's choice table ------------------------------------------------------------
 
-enum class Outcome { kEnds, kRedraws, kIntro };
+enum class Outcome { kEnds, kRedraws, kIntro, kConverse };
 
 struct MenuCase {
   std::string typed;
@@ -62,6 +62,11 @@ TEST_P(MainMenuChoice, EndsRedrawsOrStartsTheItem) {
       EXPECT_EQ(count_panels(h), 1);
       EXPECT_TRUE(intro);
       break;
+    case Outcome::kConverse:
+      EXPECT_EQ(h.rec().script.remaining(), 0u);
+      EXPECT_EQ(count_panels(h), 1);
+      EXPECT_NE(h.joined_text().find("三平方の定理の逆を考えよう"), std::string::npos);
+      break;
   }
 }
 
@@ -76,8 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // 4.6 passes the range test; its selector rounds to 5,
                       // which has no target: item 1.
                       MenuCase{"4.6", Outcome::kIntro},
-                      // Items 2 to 4 come with their own stage.
-                      MenuCase{"2", Outcome::kRedraws}, MenuCase{"3", Outcome::kRedraws},
+                      // Items 2 and 4 come with their own stage.
+                      MenuCase{"2", Outcome::kRedraws}, MenuCase{"3", Outcome::kConverse},
                       MenuCase{"4", Outcome::kRedraws}));
 
 // The dispatch reads the typed text, the range test the value.

@@ -21,10 +21,11 @@ constexpr const char* kErrorText = "エラーが発生しました";
 
 TEST(ArdwynWalk, EveryMenuItemAndBackToTheEnd) {
   // Item 1: goal, first picture, item menu 3 (redraw), ① with moves and Enter, ① again, ②.
-  // Items 2 to 4 draw the main menu again; an out-of-range number too; 5 ends the program.
+  // Item 3: its goal and menu, ⑦ back. Items 2 and 4 draw the main menu again; an out-of-range
+  // number too; 5 ends the program.
   const std::string keys =
       "1{enter}x3{enter}1{enter}x{left}{left}{up}{right}{down}{enter}1{enter}{enter}{enter}"
-      "2{enter}2{enter}3{enter}4{enter}9{enter}5{enter}x";
+      "2{enter}2{enter}3{enter}7{enter}4{enter}9{enter}5{enter}x";
   test::Harness h(keys);
   run_program(h.c(), sj("Ardwyn"), ardwyn::ardwyn_main_menu);
   EXPECT_EQ(h.rec().script.remaining(), 1u) << "the program did not end at item 5";
@@ -106,7 +107,8 @@ std::vector<Text> random_keys(uint32_t seed, size_t n) {
   while (keys.size() < n) {
     if (gen() % 4 == 0) {
       keys.push_back(Text(1, key::kBackspace));
-      const std::string digits = "011112223456";  // 1 opens the introduction and its scene
+      // 1 opens the introduction and its scene; 7 leaves the converse's menu.
+      const std::string digits = "01111222345677";
       keys.push_back(Text(1, digits[gen() % digits.size()]));
       keys.push_back(Text(1, key::kEnter));
     } else {
