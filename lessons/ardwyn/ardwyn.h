@@ -42,6 +42,42 @@ void redraw_reshaped_triangle(cw::Ctx& c);
 // written: false); other keys show the prompt again.
 bool reshape_key_loop(cw::Ctx& c);
 
+// --- item 2, the theorem (theorem.cpp, theorem_proofs.cpp, theorem_practice.cpp)
+
+// The item's entry: the goal screen, then its menu at once (no key wait).
+void theorem_item(cw::Ctx& c);
+// The goal screen on the page the main menu cleared: "<めあて>" and the item's two goals.
+void show_theorem_goal(cw::Ctx& c);
+// The item menu " ①証明　②別証　③説明　④練習　⑤問１　⑥問２　⑦終了"; returns on its last choice.
+void theorem_submenu(cw::Ctx& c);
+// Its data: the line and the six scenes.
+const cw::lesson::ItemMenu& theorem_menu();
+
+// Choice 1: the proof by the square of side a+b around the square on the hypotenuse; five steps,
+// then four answer boxes filled one per key (8 key waits).
+void first_proof_scene(cw::Ctx& c);
+// Choice 2: the proof by the inner square of side a-b in the square on the hypotenuse; the
+// figure, its side labels, the proof with four boxes filled one per key (6 key waits).
+void second_proof_scene(cw::Ctx& c);
+// Choice 3: the statement in words over the statement triangle, then in symbols, then with the
+// vertex letters (2 key waits).
+void theorem_statement_scene(cw::Ctx& c);
+// Choice 4: random practice, problem types (1) to (4), each until the learner enters 1 at the
+// next-step prompt, then the closing line. Three key waits and one prompt per turn.
+void theorem_practice_scene(cw::Ctx& c);
+// Choices 5 and 6: the worked answers to the textbook's questions 1 and 2 (4 and 5 key waits).
+void textbook_question1_scene(cw::Ctx& c);
+void textbook_question2_scene(cw::Ctx& c);
+
+// One turn of each practice type, without the erase of its half and the next-step prompt.
+void practice_hypotenuse_whole(cw::Ctx& c);  // (1)
+void practice_hypotenuse_root(cw::Ctx& c);   // (2)
+void practice_leg_whole(cw::Ctx& c);         // (3)
+void practice_leg_root(cw::Ctx& c);          // (4)
+// The no-repeat pick of types (1) and (3): P1 = a whole number 1 to 5 from the random source,
+// never the pick FMAESU kept last (a repeat p becomes 1, or 2 when p is 1); FMAESU = P1.
+void pick_no_repeat(cw::Ctx& c);
+
 }  // namespace ardwyn
 
 // --- item 3, the converse (converse*.cpp)

@@ -6,7 +6,7 @@
 #include "courseware/lesson/scene.h"
 #include "courseware/lesson/skeleton.h"
 #include "lessons/ardwyn/ardwyn.h"
-#include "lessons/ardwyn/figure_points.h"
+#include "lessons/ardwyn/figure_parts.h"
 
 namespace ardwyn {
 
@@ -61,14 +61,13 @@ enum Corner { kA = 1, kB, kC, kD, kE, kF, kG };
 void set_construction_points(cw::Ctx& c) {
   set_plain_frame(c, 720, 90, 8, 8, 50);
   const double bx = 1, by = 1, a = 5, b = 3;
-  const double ox = c.GX0, oy = c.GY0;
-  set_grid_point(c, kA, bx, by + a, ox, oy);
-  set_grid_point(c, kB, bx, by, ox, oy);
-  set_grid_point(c, kC, bx + a, by, ox, oy);
-  set_grid_point(c, kD, bx + a, by + a, ox, oy);
-  set_grid_point(c, kE, bx + a, by + b, ox, oy);
-  set_grid_point(c, kF, bx + a + b, by, ox, oy);
-  set_grid_point(c, kG, bx + a + b, by + b, ox, oy);
+  set_grid_point(c, kA, bx, by + a);
+  set_grid_point(c, kB, bx, by);
+  set_grid_point(c, kC, bx + a, by);
+  set_grid_point(c, kD, bx + a, by + a);
+  set_grid_point(c, kE, bx + a, by + b);
+  set_grid_point(c, kF, bx + a + b, by);
+  set_grid_point(c, kG, bx + a + b, by + b);
 }
 
 cw::Point at(cw::Ctx& c, int k) {
@@ -97,20 +96,18 @@ void draw_two_squares(cw::Ctx& c) {
   c.rt.connect({at(c, kE), at(c, kG), at(c, kF), at(c, kC), at(c, kE)}, 0);
   for (const Letter& l : kLetters)
     cw::lesson::draw_text(c, c.X_a(l.point) + l.dx, c.Y_a(l.point) + l.dy, kBody, sj(l.text));
-  const ArcStyle below{.dots = 3, .label_colour = 3};
-  draw_side_arc(c, kB, kC, 5, sj("a"), below);
-  draw_side_arc(c, kC, kF, 10, sj("b"), below);
+  dimension_arc(c, kB, kC, 5, "a", 3, 3);
+  dimension_arc(c, kC, kF, 10, "b", 3, 3);
 }
 
 // The right triangle with the right angle at C between the rays to p and q, and the letter of
 // its leg from C to `leg` (dots on the side itself, only the letter shows), moved by (dx, dy).
 void draw_leg_triangle(cw::Ctx& c, int p, int q, int leg, const char* letter, double side,
                        double dx, double dy) {
-  draw_corner_mark(c, kC, p, q, 30, 5);
+  mark_right_angle(c, kC, p, q, 5, 30);
   c.AAAX = cw::sng(dx);
   c.AAAY = cw::sng(dy);
-  draw_side_arc(c, kC, leg, 40, sj(letter),
-                {.dots = 0, .label_colour = 3, .height = 0, .side = side});
+  dimension_arc(c, kC, leg, 40, letter, 0, 3, {.height = 0, .side = side});
 }
 
 void draw_hypotenuse(cw::Ctx& c, int p, int q) {

@@ -1,16 +1,13 @@
 // The proof of the converse (the textbook's question 3): beside ABC a right triangle DEF with the
 // same legs, its hypotenuse x = c, so the triangles are congruent and the angle C is right.
-#include <array>
-#include <string_view>
-
 #include "courseware/lesson/scene.h"
+#include "lessons/ardwyn/answer_proof.h"
 #include "lessons/ardwyn/ardwyn.h"
-#include "lessons/ardwyn/figure_points.h"
+#include "lessons/ardwyn/figure_parts.h"
 
 namespace ardwyn {
 
 using cw::sj;
-using cw::lesson::AnswerBox;
 using cw::lesson::colour::kBody;
 using cw::lesson::colour::kHeading;
 
@@ -19,35 +16,23 @@ namespace {
 // The points: ABC above, DEF below, both a right triangle of legs 4 and 3 units.
 enum Vertex { kA = 1, kB, kC, kD, kE, kF };
 
-// A row of the proof: its text at the margin, then the blank box `box` (0: none) and a text 10 px
-// right of the box.
-struct ProofRow {
-  std::string_view text;
-  int box = 0;
-  std::string_view after = {};
+// The lines of the proof, 60 px apart below "<証明>", with the blank boxes ① to ⑤ 10 px after
+// the text they complete; box ④ opens a row whose text is empty.
+constexpr ProofPiece kProof[] = {
+    proof_line("DE=x とすると、三平方の定理から", 50),
+    proof_line("x^2=", 60),
+    proof_box(180, 50, "a^2+b^2"),
+    proof_line("仮定から a^2+b^2=c^2 だから、x^2=", 60),
+    proof_box(108, 50, "c^2"),
+    proof_line("x>0,c>0だから、x=", 60),
+    proof_box(72, 50, "c"),
+    proof_line("", 60),
+    proof_box(180, 50, "3組の辺"),
+    proof_on("がそれぞれ等しいので", 10),
+    proof_line("△ABC≡△DEF", 60),
+    proof_line("したがって、∠C=", 60),
+    proof_box(180, 50, "∠F=90°"),
 };
-
-constexpr std::array<ProofRow, 7> kRows = {{
-    {"DE=x とすると、三平方の定理から"},
-    {"x^2=", 1},
-    {"仮定から a^2+b^2=c^2 だから、x^2=", 2},
-    {"x>0,c>0だから、x=", 3},
-    {"", 4, "がそれぞれ等しいので"},
-    {"△ABC≡△DEF"},
-    {"したがって、∠C=", 5},
-}};
-
-struct Answer {
-  AnswerBox box;
-  std::string_view text;
-};
-constexpr std::array<Answer, 5> kAnswers = {{
-    {{180}, "a^2+b^2"},
-    {{108}, "c^2"},
-    {{72}, "c"},
-    {{180}, "3組の辺"},
-    {{180}, "∠F=90°"},
-}};
 
 void set_proof_points(cw::Ctx& c) {
   set_plain_frame(c, 900, 60, 6, 10, 55);
@@ -57,13 +42,12 @@ void set_proof_points(cw::Ctx& c) {
   const double dx = ex + 4, dy = ey + 3;
   const double bx = ex, by = dy + 2;
   const double ax = bx + 4, ay = by + 3;
-  const double ox = c.GX0, oy = c.GY0;
-  set_grid_point(c, kA, ax, ay, ox, oy);
-  set_grid_point(c, kB, bx, by, ox, oy);
-  set_grid_point(c, kC, ax, by, ox, oy);
-  set_grid_point(c, kD, dx, dy, ox, oy);
-  set_grid_point(c, kE, ex, ey, ox, oy);
-  set_grid_point(c, kF, dx, ey, ox, oy);
+  set_grid_point(c, kA, ax, ay);
+  set_grid_point(c, kB, bx, by);
+  set_grid_point(c, kC, ax, by);
+  set_grid_point(c, kD, dx, dy);
+  set_grid_point(c, kE, ex, ey);
+  set_grid_point(c, kF, dx, ey);
 }
 
 }  // namespace
@@ -73,35 +57,23 @@ void converse_proof_scene(cw::Ctx& c) {
   c.XI1 = 72;
   cw::lesson::write_line(c, kBody, sj("     <証明>"), 50);
 
-  const ArcStyle black{.dots = 0, .label_colour = 0};
   set_proof_points(c);
-  draw_lettered_triangle(c, kA, kB, kC, "A", 3, 3);
-  draw_side_arc(c, kA, kB, 3, sj("c"), black);
-  draw_side_arc(c, kB, kC, 4, sj("a"), black);
-  draw_side_arc(c, kC, kA, 5, sj("b"), black);
+  draw_point_polygon(c, {kA, kB, kC}, 3, 3, "A");
+  dimension_arc(c, kA, kB, 3, "c", 0, 0);
+  dimension_arc(c, kB, kC, 4, "a", 0, 0);
+  dimension_arc(c, kC, kA, 5, "b", 0, 0);
   cw::lesson::reveal_step(c);
 
-  draw_lettered_triangle(c, kD, kE, kF, "D", 3, 3);
-  draw_side_arc(c, kE, kF, 4, sj("a"), black);
-  draw_side_arc(c, kF, kD, 5, sj("b"), black);
-  draw_corner_mark(c, kF, kD, kE, 25, 5);
+  draw_point_polygon(c, {kD, kE, kF}, 3, 3, "D");
+  dimension_arc(c, kE, kF, 4, "a", 0, 0);
+  dimension_arc(c, kF, kD, 5, "b", 0, 0);
+  mark_right_angle(c, kF, kD, kE);
   cw::lesson::reveal_step(c);
 
-  draw_side_arc(c, kD, kE, 3, sj("x"), {.dots = 7, .label_colour = 0});
-  for (size_t i = 0; i < kRows.size(); ++i) {
-    const ProofRow& row = kRows[i];
-    cw::lesson::write_line(c, kBody, sj(row.text), i == 0 ? 50 : 60);
-    if (row.box == 0) continue;
-    cw::lesson::answer_box(c, row.box, kAnswers[static_cast<size_t>(row.box - 1)].box);
-    if (!row.after.empty()) cw::lesson::write_at(c, c.XI2 + 10, c.YI1, kBody, sj(row.after));
-  }
+  dimension_arc(c, kD, kE, 3, "x", 7, 0);
+  write_proof(c, kProof);
   cw::lesson::reveal_step(c);
-
-  for (int k = 1; k <= static_cast<int>(kAnswers.size()); ++k) {
-    const Answer& answer = kAnswers[static_cast<size_t>(k - 1)];
-    cw::lesson::fill_answer_box(c, k, answer.box, sj(answer.text));
-    if (k < static_cast<int>(kAnswers.size())) cw::lesson::reveal_step(c);
-  }
+  reveal_answers(c, kProof);
 }
 
 }  // namespace ardwyn

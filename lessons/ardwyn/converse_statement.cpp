@@ -4,6 +4,7 @@
 #include "courseware/lesson/scene.h"
 #include "courseware/lesson/skeleton.h"
 #include "lessons/ardwyn/ardwyn.h"
+#include "lessons/ardwyn/statement.h"
 
 namespace ardwyn {
 
@@ -28,6 +29,7 @@ constexpr std::array<Line, 5> kWords = {{
 
 void converse_statement_scene(cw::Ctx& c) {
   cw::lesson::clear_page(c);
+  draw_statement_triangle(c, kConverseStatementTop);
   c.XI1 = 72;
   c.YI1 = 30;
   cw::lesson::write_at(c, c.XI1 + 36, c.YI1, kHeading, cw::sj("<三平方の定理の逆>"));

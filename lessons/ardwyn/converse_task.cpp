@@ -4,7 +4,7 @@
 #include "courseware/core/prompts.h"
 #include "courseware/lesson/scene.h"
 #include "lessons/ardwyn/ardwyn.h"
-#include "lessons/ardwyn/figure_points.h"
+#include "lessons/ardwyn/figure_parts.h"
 
 namespace ardwyn {
 
@@ -33,11 +33,10 @@ void draw_right_triangle_def(cw::Ctx& c) {
   set_grid_point(c, 2, 9 - 3 * c.F_a(1) / c.F_a(2), 1, ox, oy);
   set_grid_point(c, 1, 9, 4, ox, oy);
   set_grid_point(c, 5, 0, 4, ox, oy);
-  draw_lettered_triangle(c, 1, 2, 3, "D", 0, 3);
-  draw_corner_mark(c, 3, 1, 2, 25, 5);
-  const ArcStyle style{.dots = 3, .label_colour = 0};
-  draw_side_arc(c, 2, 3, 8, c.F_s_a(1) + sj("cm"), style);
-  draw_side_arc(c, 3, 1, 9, c.F_s_a(2) + sj("cm"), style);
+  draw_point_polygon(c, {1, 2, 3}, 0, 3, "D");
+  mark_right_angle(c, 3, 1, 2);
+  dimension_arc(c, 2, 3, 8, c.F_s_a(1) + sj("cm"), 3, 0);
+  dimension_arc(c, 3, 1, 9, c.F_s_a(2) + sj("cm"), 3, 0);
 }
 
 void congruence_problem(cw::Ctx& c) {

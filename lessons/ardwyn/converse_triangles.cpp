@@ -5,7 +5,7 @@
 #include "courseware/core/prompts.h"
 #include "courseware/formula/surds.h"
 #include "lessons/ardwyn/ardwyn.h"
-#include "lessons/ardwyn/figure_points.h"
+#include "lessons/ardwyn/figure_parts.h"
 
 namespace ardwyn {
 
@@ -90,11 +90,10 @@ void draw_converse_abc(cw::Ctx& c, double ox, double oy) {
   c.Y_a(1) = sng(c.Y_a(3) - c.R1 * std::sin(c.DHR));
 
   c.rt.set_draw_width(5);
-  draw_lettered_triangle(c, 1, 2, 3, "A", 0, 3);
-  const ArcStyle style{.dots = 3, .label_colour = 0};
-  draw_side_arc(c, 1, 2, 5, c.F_s_a(3) + sj("cm"), style);
-  draw_side_arc(c, 2, 3, 8, c.F_s_a(1) + sj("cm"), style);
-  draw_side_arc(c, 3, 1, 9, c.F_s_a(2) + sj("cm"), style);
+  draw_point_polygon(c, {1, 2, 3}, 0, 3, "A");
+  dimension_arc(c, 1, 2, 5, c.F_s_a(3) + sj("cm"), 3, 0);
+  dimension_arc(c, 2, 3, 8, c.F_s_a(1) + sj("cm"), 3, 0);
+  dimension_arc(c, 3, 1, 9, c.F_s_a(2) + sj("cm"), 3, 0);
 }
 
 }  // namespace ardwyn

@@ -6,12 +6,13 @@
 #include "courseware/core/prompts.h"
 #include "courseware/figures/angles.h"
 #include "courseware/figures/dimension.h"
+#include "courseware/figures/frame.h"
 #include "courseware/figures/polygon.h"
 #include "courseware/lesson/scene.h"
 #include "courseware/lesson/skeleton.h"
 #include "courseware/runtime/keyboard.h"
 #include "lessons/ardwyn/ardwyn.h"
-#include "lessons/ardwyn/figure_points.h"
+#include "lessons/ardwyn/figure_parts.h"
 
 namespace ardwyn {
 
@@ -49,7 +50,13 @@ const cw::lesson::ItemMenu& intro_menu() {
 // The frame of both pictures: 40 x 40 units of 16 px from (48, 50), no graph paper; its origin
 // is (48, 690).
 void set_intro_frame(Ctx& c) {
-  set_plain_frame(c, 48, 50, 40, 40, 16);
+  c.GGX = 48;
+  c.GGY = 50;
+  c.YOKO = 40;
+  c.TATE = 40;
+  c.CCC2 = 15;
+  c.SIZE = 16;
+  cw::set_figure_frame(c);
 }
 
 // Point i given in grid units (y upwards), converted in place to px.

@@ -2,6 +2,7 @@
 // random keys.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <random>
 #include <stdexcept>
@@ -21,11 +22,11 @@ constexpr const char* kErrorText = "エラーが発生しました";
 
 TEST(ArdwynWalk, EveryMenuItemAndBackToTheEnd) {
   // Item 1: goal, first picture, item menu 3 (redraw), ① with moves and Enter, ① again, ②.
-  // Item 3: its goal and menu, ⑦ back. Items 2 and 4 draw the main menu again; an out-of-range
-  // number too; 5 ends the program.
+  // Item 2 is left at once; item 3: its goal and menu, ⑦ back; item 4 draws the main menu
+  // again; an out-of-range number too; 5 ends the program.
   const std::string keys =
       "1{enter}x3{enter}1{enter}x{left}{left}{up}{right}{down}{enter}1{enter}{enter}{enter}"
-      "2{enter}2{enter}3{enter}7{enter}4{enter}9{enter}5{enter}x";
+      "2{enter}7{enter}3{enter}7{enter}4{enter}9{enter}5{enter}x";
   test::Harness h(keys);
   run_program(h.c(), sj("Ardwyn"), ardwyn::ardwyn_main_menu);
   EXPECT_EQ(h.rec().script.remaining(), 1u) << "the program did not end at item 5";
@@ -46,6 +47,13 @@ class WatchingBackend : public Backend {
     if (cmd.op == Op::kText && cmd.text.find(kErrorText) != std::string::npos)
       error_text += cmd.text;
     if (cmd.op == Op::kConnect && cmd.fill == 12) ++figures;  // square R: the intro's figure
+    // The first glyph of a heading of item 2's scenes: the proofs and the textbook answers at
+    // (36, 30), the practice at (72, 30), the statement at (108, 30).
+    if (cmd.op == Op::kText && cmd.y1 == 30 && (cmd.x1 == 36 || cmd.x1 == 72 || cmd.x1 == 108))
+      ++theorem_scenes;
+    // The type label of a practice turn, "(" at (72, 90) or (725, 90).
+    if (cmd.op == Op::kText && cmd.y1 == 90 && (cmd.x1 == 72 || cmd.x1 == 725) && cmd.text == "(")
+      ++practice_turns;
     if (++since_poll > kMaxDrawsPerKey) throw std::runtime_error("drawing without polling");
   }
   void service() override {}
@@ -64,6 +72,8 @@ class WatchingBackend : public Backend {
   std::string error_text;
   int since_poll = 0;
   int figures = 0;
+  int theorem_scenes = 0;
+  int practice_turns = 0;
 };
 
 std::vector<Text> random_keys(uint32_t seed, size_t n) {
@@ -107,8 +117,9 @@ std::vector<Text> random_keys(uint32_t seed, size_t n) {
   while (keys.size() < n) {
     if (gen() % 4 == 0) {
       keys.push_back(Text(1, key::kBackspace));
-      // 1 opens the introduction and its scene; 7 leaves the converse's menu.
-      const std::string digits = "01111222345677";
+      // 1 opens the introduction and its scene, and ends a practice type; 2 opens the theorem, 7
+      // leaves it and the converse.
+      const std::string digits = "0111112222345677";
       keys.push_back(Text(1, digits[gen() % digits.size()]));
       keys.push_back(Text(1, key::kEnter));
     } else {
@@ -120,10 +131,10 @@ std::vector<Text> random_keys(uint32_t seed, size_t n) {
 }
 
 TEST(ArdwynRandomKeys, NeverTheErrorScreen) {
-  const size_t kKeys = 8000;
+  const size_t kKeys = 12000;  // items 1 to 3 share them
   const std::vector<Text> keys = random_keys(20240611, kKeys);
   size_t next = 0;
-  int runs = 0, ended_by_menu = 0, figures = 0;
+  int runs = 0, ended_by_menu = 0, figures = 0, theorem_scenes = 0, practice_turns = 0;
   // The program is started again whenever the keys end it (item 5), until every key is read.
   while (next < keys.size()) {
     auto backend = std::make_unique<WatchingBackend>();
@@ -137,11 +148,17 @@ TEST(ArdwynRandomKeys, NeverTheErrorScreen) {
     next += watch->script.consumed();
     ++runs;
     figures += watch->figures;
+    theorem_scenes += watch->theorem_scenes;
+    practice_turns += watch->practice_turns;
     ended_by_menu += watch->script.remaining() > 0;
   }
   EXPECT_GT(runs, 1) << "the keys never reached item 5";
   EXPECT_EQ(ended_by_menu, runs - 1);
   EXPECT_GT(figures, 200) << "the keys seldom reached the introduction's figure";
+  EXPECT_GT(theorem_scenes, 100) << "the keys seldom reached the theorem's scenes";
+  EXPECT_GT(practice_turns, 20) << "the keys seldom reached the theorem's practice";
+  std::printf("runs %d, intro figures %d, theorem scenes %d, practice turns %d\n", runs, figures,
+              theorem_scenes, practice_turns);
 }
 
 }  // namespace
