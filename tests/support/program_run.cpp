@@ -1,0 +1,85 @@
+#include "tests/support/program_run.h"
+
+#include <memory>
+#include <random>
+#include <stdexcept>
+
+#include "courseware/runtime/keyboard.h"
+#include "courseware/runtime/runtime.h"
+
+namespace cw::test {
+
+int count_texts(const std::vector<DrawCmd>& cmds, std::string_view needle) {
+  int n = 0;
+  for (const DrawCmd& d : cmds)
+    if (d.op == Op::kText && d.text.find(needle) != std::string::npos) ++n;
+  return n;
+}
+
+int count_key_waits(const std::vector<DrawCmd>& cmds) {
+  int n = 0;
+  for (const DrawCmd& d : cmds)
+    n += d.op == Op::kFillBox && d.x1 == 96 && d.y1 == 657 && d.x2 == 400 && d.y2 == 693 &&
+         d.fill == 4;
+  return n;
+}
+
+void WatchingBackend::draw(const DrawCmd& cmd) {
+  if (cmd.op == Op::kText && cmd.text.find(kErrorText) != std::string::npos)
+    error_text += cmd.text;
+  if (on_draw) on_draw(cmd);
+  if (++since_poll > kMaxDrawsPerKey) throw std::runtime_error("drawing without polling");
+}
+
+std::vector<Text> random_keys(uint32_t seed, size_t n, std::string_view entry_digits) {
+  const std::vector<Text> single = {
+      "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "-", ".", "/", "a", "Z", " ", "q",
+      Text(1, key::kEnter), Text(1, key::kBackspace), Text(1, key::kDelete),
+      // The arrows three times over: the introduction's scene reads them.
+      Text(1, key::kLeft), Text(1, key::kRight), Text(1, key::kUp), Text(1, key::kDown),
+      Text(1, key::kLeft), Text(1, key::kRight), Text(1, key::kUp), Text(1, key::kDown),
+      Text(1, key::kLeft), Text(1, key::kRight), Text(1, key::kUp), Text(1, key::kDown)};
+  std::mt19937 gen(seed);
+  std::vector<Text> keys;
+  keys.reserve(n + 2);
+  while (keys.size() < n) {
+    if (gen() % 4 == 0 && !entry_digits.empty()) {
+      keys.push_back(Text(1, key::kBackspace));
+      keys.push_back(Text(1, entry_digits[gen() % entry_digits.size()]));
+      keys.push_back(Text(1, key::kEnter));
+    } else {
+      keys.push_back(single[gen() % single.size()]);
+    }
+  }
+  keys.resize(n);
+  return keys;
+}
+
+RandomRun run_random_keys(const Text& title, MainMenu main_menu, const std::vector<Text>& keys,
+                          const std::function<void(const DrawCmd&)>& on_draw) {
+  RandomRun r;
+  size_t next = 0;
+  while (next < keys.size()) {
+    auto backend = std::make_unique<WatchingBackend>();
+    WatchingBackend* watch = backend.get();
+    watch->on_draw = on_draw;
+    watch->script.set({keys.begin() + static_cast<std::ptrdiff_t>(next), keys.end()});
+    Runtime rt(std::move(backend));
+    auto c = std::make_unique<Ctx>(rt);
+    run_program(*c, title, main_menu);
+    ++r.runs;
+    if (!watch->error_text.empty()) {
+      r.error_text = watch->error_text;
+      r.error_after_key = next + watch->script.consumed();
+      r.keys_read = r.error_after_key;
+      return r;
+    }
+    if (watch->script.consumed() == 0) throw std::runtime_error("the program read no key");
+    next += watch->script.consumed();
+    r.ended_by_menu += watch->script.remaining() > 0;
+  }
+  r.keys_read = next;
+  return r;
+}
+
+}  // namespace cw::test

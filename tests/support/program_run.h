@@ -1,0 +1,70 @@
+// Test support for whole programs: a seeded run of random keys through a program's menus that
+// watches for the error screen and for drawing that never polls, and the count of key waits in
+// what a recording shows.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "courseware/core/start.h"
+#include "courseware/runtime/canvas.h"
+#include "courseware/runtime/scripted.h"
+
+namespace cw::test {
+
+// The error screen's message (UTF-8, as recorded: the screen draws it as one text).
+inline constexpr std::string_view kErrorText = "エラーが発生しました";
+
+// How many times `needle` was drawn as (part of) one text command among `cmds`. (Plain glyph
+// text, such as prompts, is drawn a glyph at a time: count those by their boxes.)
+int count_texts(const std::vector<DrawCmd>& cmds, std::string_view needle);
+// The key waits among `cmds`: how often wait_any_key's box (96, 657)-(400, 693) was drawn.
+int count_key_waits(const std::vector<DrawCmd>& cmds);
+
+// A backend that keeps nothing: it watches the texts for the error screen and counts what is
+// drawn between two key polls, so a loop that draws without ever polling is caught. `on_draw`
+// (if set) sees every command, for a test's own counters.
+class WatchingBackend : public Backend {
+ public:
+  void draw(const DrawCmd& cmd) override;
+  void service() override {}
+  void pump(KeyQueue& q, int wait_ms) override {
+    since_poll = 0;
+    script.pump(q, wait_ms);
+  }
+  void idle(int wait_ms) override {
+    since_poll = 0;
+    script.drop(wait_ms);
+  }
+  int64_t ticks_ms() override { return script.ticks(); }
+
+  static constexpr int kMaxDrawsPerKey = 200000;
+  ScriptedKeys script;
+  std::string error_text;
+  int since_poll = 0;
+  std::function<void(const DrawCmd&)> on_draw;
+};
+
+// Seeded random keys: single keys of every kind a learner may press (digits, "-", ".", "/",
+// letters, blank, Enter, Backspace, Delete and the arrows) and, one time in four, a short entry
+// (Backspace, a digit from `entry_digits`, Enter), so that menus are left and entered often. The
+// digits weight where the run goes: "011112223456" visits item 1 most.
+std::vector<Text> random_keys(uint32_t seed, size_t n, std::string_view entry_digits);
+
+struct RandomRun {
+  int runs = 0;           // program starts: the keys start it again whenever it ends
+  int ended_by_menu = 0;  // runs that ended at the main menu's last item
+  size_t keys_read = 0;
+  std::string error_text;       // the error screen's text, if it was ever drawn
+  size_t error_after_key = 0;   // how many keys had been read when it was
+};
+
+// Runs the program on the watching backend until every key is read, starting it again whenever
+// it ends. Stops at the first error screen. A drawing loop that never polls throws.
+RandomRun run_random_keys(const Text& title, MainMenu main_menu, const std::vector<Text>& keys,
+                          const std::function<void(const DrawCmd&)>& on_draw = {});
+
+}  // namespace cw::test
