@@ -12,6 +12,7 @@
 #include "courseware/lesson/skeleton.h"
 #include "courseware/runtime/keyboard.h"
 #include "lessons/ardwyn/ardwyn.h"
+#include "lessons/ardwyn/figure_parts.h"
 
 namespace ardwyn {
 
@@ -80,16 +81,6 @@ double distance(Ctx& c, int i, int j) {
   return cw::sqr(dx * dx + dy * dy);
 }
 
-// The angle input: vertex v, first ray through p, second ray through q.
-void set_angle(Ctx& c, int v, int p, int q) {
-  c.ZX0 = c.X_a(v);
-  c.ZY0 = c.Y_a(v);
-  c.ZX1 = c.X_a(p);
-  c.ZY1 = c.Y_a(p);
-  c.ZX2 = c.X_a(q);
-  c.ZY2 = c.Y_a(q);
-}
-
 // Point `to` at distance r from point `from` in direction d (radians, y upwards).
 void step_from(Ctx& c, int to, int from, double r, double d) {
   c.X_a(to) = sng(c.X_a(from) + r * std::cos(d));
@@ -156,12 +147,12 @@ void draw_squares_figure(Ctx& c) {
   // Square R stands on AB, turned away from C: its sides leave A and B at the angle ABC plus a
   // quarter turn. Square Q stands on CA, turned away from B.
   c.RC = sng(distance(c, kA, kB));
-  set_angle(c, kB, kH, kA);
+  set_angle_points(c, kB, kH, kA);
   c.ITI = 1;
   cw::angle_degrees_text(c);
   c.HHAA = sng(c.HH5 + c.PI / 2.0);
   c.RB = sng(distance(c, kA, kC));
-  set_angle(c, kA, kC, kH);
+  set_angle_points(c, kA, kC, kH);
   c.ITI = 1;
   cw::angle_degrees_text(c);
   c.HHBB = sng(2.0 * c.PI - c.HH5);
@@ -237,14 +228,14 @@ void redraw_reshaped_triangle(Ctx& c) {
   draw_squares_figure(c);
 
   // The interior angle ACB, and its right-angle mark when it is exactly 90 degrees.
-  set_angle(c, kC, kA, kB);
+  set_angle_points(c, kC, kA, kB);
   c.ITI = 1;
   cw::angle_degrees_text(c);
   c.T_s_a(1) = c.KAKUDO_s;
   const double x = c.X_a(kTextColumn), y = c.Y_a(kTextColumn);
   draw_text(c, x, y - 60, 7, sj("∠C=") + c.T_s_a(1) + sj("°"));
   if (c.T_s_a(1) == "90") {
-    set_angle(c, kC, kA, kB);
+    set_angle_points(c, kC, kA, kB);
     c.CCC2 = 5;
     c.NAGASA = 30;
     c.ITI = -1;

@@ -9,9 +9,9 @@ using cw::lesson::MainMenu;
 const MainMenu& main_menu_data() {
   static const MainMenu menu{
       .items = {"1　導入", "2　三平方の定理", "3　定理の逆", "4　P187(練習問題)", "5　終了"},
-      // Items 2 to 4 (the theorem, the converse, the exercises) come with their own stage; until
-      // then choosing them draws the main menu again.
-      .targets = {intro_item, cw::lesson::menu_return_line, cw::lesson::menu_return_line,
+      // Item 4 (the exercises) comes with its own stage; until then choosing it draws the main
+      // menu again.
+      .targets = {intro_item, theorem_item, converse_item,
                   cw::lesson::menu_return_line},
   };
   return menu;

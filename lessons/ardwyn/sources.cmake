@@ -1,4 +1,16 @@
 set(ardwyn_SOURCES
   ardwyn/main_menu.cpp
   ardwyn/intro.cpp
+  ardwyn/figure_parts.cpp
+  ardwyn/statement.cpp
+  ardwyn/answer_proof.cpp
+  ardwyn/theorem.cpp
+  ardwyn/theorem_proofs.cpp
+  ardwyn/theorem_practice.cpp
+  ardwyn/converse.cpp
+  ardwyn/converse_triangles.cpp
+  ardwyn/converse_task.cpp
+  ardwyn/converse_statement.cpp
+  ardwyn/converse_proof.cpp
+  ardwyn/converse_answers.cpp
 )

@@ -26,7 +26,7 @@ int count_panels(const Harness& h) {
 
 // --- the main menu's choice table ------------------------------------------------------------
 
-enum class Outcome { kEnds, kRedraws, kIntro };
+enum class Outcome { kEnds, kRedraws, kIntro, kTheorem, kConverse };
 
 struct MenuCase {
   std::string typed;
@@ -47,6 +47,7 @@ TEST_P(MainMenuChoice, EndsRedrawsOrStartsTheItem) {
   h.c().TITLE_s = sj("Ardwyn");
   EXPECT_FALSE(test::run_until_keys_end([&] { ardwyn::ardwyn_main_menu(h.c()); }));
   bool intro = h.joined_text().find("めあて") != std::string::npos;
+  bool theorem = h.joined_text().find("三平方の定理を証明しよう") != std::string::npos;
   switch (k.outcome) {
     case Outcome::kEnds:
       EXPECT_EQ(h.rec().script.remaining(), 1u);
@@ -61,6 +62,18 @@ TEST_P(MainMenuChoice, EndsRedrawsOrStartsTheItem) {
       EXPECT_EQ(h.rec().script.remaining(), 0u);
       EXPECT_EQ(count_panels(h), 1);
       EXPECT_TRUE(intro);
+      EXPECT_FALSE(theorem);
+      break;
+    case Outcome::kTheorem:
+      // The goal screen, then the item menu reads the key.
+      EXPECT_EQ(h.rec().script.remaining(), 0u);
+      EXPECT_EQ(count_panels(h), 1);
+      EXPECT_TRUE(theorem);
+      break;
+    case Outcome::kConverse:
+      EXPECT_EQ(h.rec().script.remaining(), 0u);
+      EXPECT_EQ(count_panels(h), 1);
+      EXPECT_NE(h.joined_text().find("三平方の定理の逆を考えよう"), std::string::npos);
       break;
   }
 }
@@ -75,9 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
                       MenuCase{"1.4", Outcome::kIntro},
                       // 4.6 passes the range test; its selector rounds to 5,
                       // which has no target: item 1.
-                      MenuCase{"4.6", Outcome::kIntro},
-                      // Items 2 to 4 come with their own stage.
-                      MenuCase{"2", Outcome::kRedraws}, MenuCase{"3", Outcome::kRedraws},
+                      MenuCase{"4.6", Outcome::kIntro}, MenuCase{"2", Outcome::kTheorem},
+                      MenuCase{"2.4", Outcome::kTheorem}, MenuCase{"3", Outcome::kConverse},
+                      // Item 4 comes with its own stage.
                       MenuCase{"4", Outcome::kRedraws}));
 
 // The dispatch reads the typed text, the range test the value.
