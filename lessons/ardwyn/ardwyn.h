@@ -134,3 +134,24 @@ void converse_q4_answers(cw::Ctx& c);
 void square_sum_construction(cw::Ctx& c);
 
 }  // namespace ardwyn
+
+// --- item 4, the practice problems of page 187 (exercises.cpp)
+
+namespace ardwyn {
+
+// The item's entry: no goal screen, straight into its menu; returns on the menu's last choice.
+void exercises_item(cw::Ctx& c);
+// The item menu "P187(練習問題)の解答　①～③解答　　　 ④終了"; returns on its last choice.
+void exercises_submenu(cw::Ctx& c);
+
+// Choice 1: the header cells, then the five triangles (ｱ) to (ｵ), each label followed by a key
+// wait and then its working with the result in colour 5 (5 key waits).
+void exercise1_answers(cw::Ctx& c);
+// Choice 2: the rectangle ABCD with BC = 14 cm and CD = 7 cm, its diagonal BD = x and the working
+// down to x = 7√5 cm (4 key waits).
+void exercise2_answer(cw::Ctx& c);
+// Choice 3: the right triangles (ア) and (イ) one above the other, then the two workings,
+// c = 10 cm and b = 2√7 cm (5 key waits).
+void exercise3_answers(cw::Ctx& c);
+
+}  // namespace ardwyn

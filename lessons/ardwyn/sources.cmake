@@ -13,4 +13,5 @@ set(ardwyn_SOURCES
   ardwyn/converse_statement.cpp
   ardwyn/converse_proof.cpp
   ardwyn/converse_answers.cpp
+  ardwyn/exercises.cpp
 )
