@@ -16,11 +16,11 @@ namespace {
 
 TEST(ArdwynWalk, EveryMenuItemAndBackToTheEnd) {
   // Item 1: goal, first picture, item menu 3 (redraw), ① with moves and Enter, ① again, ②.
-  // Item 2 is left at once; item 3: its goal and menu, ⑦ back; item 4 draws the main menu
-  // again; an out-of-range number too; 5 ends the program.
+  // Item 2 is left at once; item 3: its goal and menu, ⑦ back; item 4: its menu, ④ back; an
+  // out-of-range number draws the main menu again; 5 ends the program.
   const std::string keys =
       "1{enter}x3{enter}1{enter}x{left}{left}{up}{right}{down}{enter}1{enter}{enter}{enter}"
-      "2{enter}7{enter}3{enter}7{enter}4{enter}9{enter}5{enter}x";
+      "2{enter}7{enter}3{enter}7{enter}4{enter}4{enter}9{enter}5{enter}x";
   test::Harness h(keys);
   run_program(h.c(), sj("Ardwyn"), ardwyn::ardwyn_main_menu);
   EXPECT_EQ(h.rec().script.remaining(), 1u) << "the program did not end at item 5";
