@@ -155,9 +155,9 @@ void count_reached(Reached& r, const DrawCmd& d) {
 TEST(ArdwynRandomKeys, WholeProgramNeverTheErrorScreenNorAHang) {
   const std::vector<Text> keys = test::random_keys(20261212, 100000, "0111222333344445667777");
   Reached r;
-  const test::RandomRun run = test::run_random_keys(
-      sj(ardwyn::kTitle), ardwyn::ardwyn_main_menu, keys,
-      [&r](const DrawCmd& d) { count_reached(r, d); });
+  const test::RandomRun run =
+      test::run_random_keys(sj(ardwyn::kTitle), ardwyn::ardwyn_main_menu, keys,
+                            [&r](const DrawCmd& d) { count_reached(r, d); });
   ASSERT_EQ(run.error_text, "") << "after key " << run.error_after_key;
   EXPECT_EQ(run.keys_read, keys.size());
   EXPECT_EQ(run.ended_by_menu, run.runs - 1);
