@@ -1,5 +1,5 @@
-// Belvane as a whole program on test backends: a walk through item 3 from the main menu that
-// visits every scene, and a long run of random keys spent mostly in item 3.
+// Belvane as a whole program on test backends: a walk through its menus that visits every scene
+// of item 1, and a long run of random keys.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,112 +8,77 @@
 #include "courseware/core/start.h"
 #include "lessons/belvane/belvane.h"
 #include "tests/ardwyn/screen.h"
-#include "tests/belvane/formula_match.h"
 #include "tests/support/program_run.h"
 
 namespace cw {
 namespace {
 
-// The item menu erases the bottom band after every number it reads.
-bool is_menu_read(const DrawCmd& d) {
-  return d.op == Op::kFillBox && d.x1 == 0 && d.y1 == 657 && d.x2 == 992 && d.y2 == 720;
+// The summit item's menu line, by its first glyph in the bottom band.
+bool is_summit_menu_line(const DrawCmd& d) {
+  return d.op == Op::kText && d.y1 == 666 && d.text == "①";
 }
 
-bool is_main_menu_panel(const DrawCmd& d) {
-  return d.op == Op::kFillBox && d.fill == 10;
-}
-
-bool is_practice_prompt(const DrawCmd& d) {
-  return d.op == Op::kFillBox && d.x1 == 96 && d.y1 == 639 && d.fill == 12;
-}
-
-// What was drawn after each number the item menu read, up to the next one.
-std::vector<std::vector<DrawCmd>> after_each_menu_read(const std::vector<DrawCmd>& cmds) {
-  std::vector<std::vector<DrawCmd>> parts;
-  for (const DrawCmd& d : cmds) {
-    if (is_menu_read(d))
-      parts.emplace_back();
-    else if (!parts.empty())
-      parts.back().push_back(d);
-  }
-  return parts;
-}
-
-TEST(BelvaneWalk, ItemThreeVisitsEveryScene) {
-  struct Visit {
-    const char* keys;  // the choice and the keys its scene reads
-    int key_waits;
-    int page_clears;
-    int practice_prompts;
-    int main_menus;  // main-menu panels drawn before the next number the item menu reads
+TEST(BelvaneWalk, EverySceneOfItemOneAndTheEnd) {
+  struct Scene {
+    int choice;
+    int waits;
   };
-  const Visit visits[] = {
-      {"1{enter}xxxxxxxxxxxx", 12, 1, 0, 0},           // the chord example
-      {"2{enter}xxxxxxxxx", 9, 1, 0, 0},               // question 6
-      {"3{enter}xxxxxx", 6, 1, 0, 0},                  // question 7
-      {"4{enter}xxxxxxxxxx", 10, 1, 0, 0},             // the distance example
-      {"5{enter}xxx0{enter}xxx1{enter}", 6, 2, 2, 0},  // two practice problems
-      {"6{enter}xxxxxx", 6, 1, 0, 0},                  // the answers to question 8
-      {"8{enter}", 0, 0, 0, 0},                        // out of range: the line again
-      {"7{enter}3{enter}", 0, 2, 0, 1},                // the main menu, and item 3 again
-      {"7{enter}6{enter}", 0, 1, 0, 1},                // the main menu, and the end
-  };
-  std::string keys = "3{enter}";
-  for (const Visit& v : visits) keys += v.keys;
-  keys += "x";
+  const std::vector<Scene> scenes = {{1, 10}, {2, 9}, {3, 11}, {4, 6}};
+  // Main menu: 0 (drawn again), then item 1; every scene with a key at each wait; back with 5;
+  // 6 ends the program.
+  std::string keys = "0{enter}1{enter}";
+  for (const Scene& s : scenes)
+    keys += std::to_string(s.choice) + "{enter}" + std::string(s.waits, 'x');
+  keys += "5{enter}6{enter}x";
   test::Harness h(keys);
-  run_program(h.c(), sj(belvane::kTitle), belvane::belvane_main_menu);
+  run_program(h.c(), sj("Belvane"), belvane::belvane_main_menu);
   EXPECT_EQ(h.rec().script.remaining(), 1u) << "the program did not end at item 6";
   EXPECT_EQ(h.joined_text().find(test::kErrorText), std::string::npos);
 
-  const auto parts = after_each_menu_read(h.cmds());
-  ASSERT_EQ(parts.size(), std::size(visits));
-  for (size_t i = 0; i < parts.size(); ++i) {
-    SCOPED_TRACE(visits[i].keys);
-    int prompts = 0, menus = 0;
-    for (const DrawCmd& d : parts[i]) {
-      prompts += is_practice_prompt(d);
-      menus += is_main_menu_panel(d);
+  // The key waits between one drawing of the item menu's line and the next: none on the aims
+  // screen, then each scene's own.
+  std::vector<int> waits_between_lines;
+  int waits = 0;
+  bool in_item = false;
+  for (const DrawCmd& d : h.cmds()) {
+    if (is_summit_menu_line(d)) {
+      if (in_item) waits_between_lines.push_back(waits);
+      in_item = true;
+      waits = 0;
     }
-    EXPECT_EQ(test::count_key_wait_boxes(parts[i]), visits[i].key_waits);
-    EXPECT_EQ(test::count_page_clears(parts[i]), visits[i].page_clears);
-    EXPECT_EQ(prompts, visits[i].practice_prompts);
-    EXPECT_EQ(menus, visits[i].main_menus);
+    // The key-wait box (its prompt is drawn glyph by glyph).
+    if (d.op == Op::kFillBox && d.x1 == 96 && d.y1 == 657 && d.x2 == 400 && d.y2 == 693 &&
+        d.fill == 4)
+      ++waits;
   }
-  // Each visit to item 3 starts with its aims.
-  int aims = 0;
-  for (const DrawCmd& d : h.of(Op::kText)) aims += d.text == "め" && d.x1 > 44 && d.y1 == 240;
-  EXPECT_EQ(aims, 2);
+  std::vector<int> expected = {};
+  for (const Scene& s : scenes) expected.push_back(s.waits);
+  EXPECT_EQ(waits_between_lines, expected);
+
+  int panels = 0;
+  for (const DrawCmd& d : h.of(Op::kFillBox)) panels += d.fill == 10;
+  EXPECT_EQ(panels, 3);  // at start, after 0 and after item 1
+  EXPECT_EQ(test::count_page_clears(h.cmds()), 3 + 1 + 4);  // menus, the item's start, scenes
 }
 
-TEST(BelvaneRandomKeys, ManyKeysInItemThreeNeverTheErrorScreen) {
-  // 3 opens item 3 at the main menu; 1 to 6 open its scenes, 1 ends its practice and 7 leaves
-  // the item.
-  const std::vector<Text> keys = test::random_keys(20261212, 8000, "333311234567");
-  bool in_item = false;
-  int waits = 0, prompts = 0, scenes = 0, visits = 0;
-  const test::RandomRun run = test::run_random_keys(
-      sj(belvane::kTitle), belvane::belvane_main_menu, keys, [&](const DrawCmd& d) {
-        if (is_main_menu_panel(d)) in_item = false;
-        // The item's menu line starts with the glyph ①.
-        if (d.op == Op::kText && d.text == "①" && d.y1 == 666 && !in_item) {
-          in_item = true;
-          ++visits;
-        }
-        if (!in_item) return;
-        waits += test::count_key_wait_boxes({d});
-        prompts += is_practice_prompt(d);
-        scenes += test::is_page_clear(d);
+TEST(BelvaneRandomKeys, NeverTheErrorScreen) {
+  // Mostly 1 to 4: item 1 at the main menu, its scenes at the item menu; 5 leaves item 1, 6
+  // ends the program (7 leaves item 3).
+  const std::vector<Text> keys = test::random_keys(20261212, 20000, "01111111222233344456667");
+  int earth = 0, maps = 0, ab = 0;
+  const test::RandomRun run =
+      test::run_random_keys(sj("Belvane"), belvane::belvane_main_menu, keys, [&](const DrawCmd& d) {
+        if (d.op == Op::kCircle && d.r == 400) ++earth;  // scenes 1 to 3
+        if (d.op == Op::kBox && d.x1 == 600 && d.y1 == 90) ++maps;
+        if (d.op == Op::kText && d.text == "約") ++ab;  // the last line of scene 3
       });
   ASSERT_EQ(run.error_text, "") << "after key " << run.error_after_key;
   EXPECT_EQ(run.keys_read, keys.size());
   EXPECT_GT(run.runs, 1) << "the keys never reached item 6";
   EXPECT_EQ(run.ended_by_menu, run.runs - 1);
-  EXPECT_GT(visits, 20);
-  EXPECT_GT(scenes, 300);
-  EXPECT_GT(prompts, 50);
-  // Every key wait and every practice prompt reads at least one key inside the item.
-  EXPECT_GT(waits + prompts, static_cast<int>(keys.size()) / 3);
+  EXPECT_GT(earth, 100) << "the keys seldom reached the summit scenes";
+  EXPECT_GT(maps, 20) << "the keys seldom reached the map";
+  EXPECT_GT(ab, 10) << "the keys seldom finished the length of AB";
 }
 
 }  // namespace
