@@ -10,12 +10,12 @@ namespace ardwyn {
 
 using cw::sj;
 using cw::Text;
-using cw::lesson::colour::kAnswer;
-using cw::lesson::colour::kBody;
-using cw::lesson::colour::kTextbook;
 using cw::lesson::write_at;
 using cw::lesson::write_line;
 using cw::lesson::write_on;
+using cw::lesson::colour::kAnswer;
+using cw::lesson::colour::kBody;
+using cw::lesson::colour::kTextbook;
 
 namespace {
 

@@ -3,4 +3,5 @@ list(APPEND SUITE_SOURCES
   ardwyn/scene_test.cpp
   ardwyn/intro_test.cpp
   ardwyn/walk_test.cpp
+  ardwyn/converse_test.cpp
 )
