@@ -77,6 +77,12 @@ void practice_leg_root(cw::Ctx& c);          // (4)
 // The no-repeat pick of types (1) and (3): P1 = a whole number 1 to 5 from the random source,
 // never the pick FMAESU kept last (a repeat p becomes 1, or 2 when p is 1); FMAESU = P1.
 void pick_no_repeat(cw::Ctx& c);
+// The root of types (2) and (4): F(6) = F(7)^2 * F(8) simplified, then numbers_to_strings, F$(7)
+// emptied for a coefficient 1 and F$(8) emptied for a whole root, else "!" + its digits.
+void simplify_practice_root(cw::Ctx& c);
+// Their answer from F(6), F(8) and F$(): "!F6ﾝ" when nothing came out of the root, otherwise
+// "!F6ﾝ=" + F$(7) + F$(8) + "ﾝ" (for a square "!25ﾝ=5ﾝ", whose last mark draws nothing).
+cw::Text practice_root_answer(const cw::Ctx& c);
 
 }  // namespace ardwyn
 

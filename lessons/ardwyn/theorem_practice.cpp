@@ -96,11 +96,13 @@ void scaled_triple(Ctx& c) {
   for (int k = 1; k <= 3; ++k) c.T_a(k) = sng(static_cast<double>(c.T_a(k)) * c.P1);
 }
 
-// F(6) = F(7)^2 * F(8) simplified, and the texts: F$(7) empty for a coefficient 1, F$(8) empty
-// for a whole root and "!" + its digits otherwise. Leaves the answer "!F6ﾝ" when nothing comes
-// out of the root, "!F6ﾝ=F7!F8ﾝ" otherwise (for a square: "!F6ﾝ=F7ﾝ", whose last mark draws
-// nothing).
-Text simplified_root(Ctx& c) {
+double squared(float v) {
+  return static_cast<double>(v) * v;
+}
+
+}  // namespace
+
+void simplify_practice_root(Ctx& c) {
   c.R1B = c.F_a(6);
   cw::simplify_square_root(c);
   c.F_a(7) = c.R1A;
@@ -111,15 +113,12 @@ Text simplified_root(Ctx& c) {
     c.F_s_a(8).clear();
   else
     c.F_s_a(8) = sj("!") + c.F_s_a(8);
+}
+
+Text practice_root_answer(const Ctx& c) {
   if (c.F_a(6) == c.F_a(8)) return sj("!") + c.F_s_a(6) + sj("ﾝ");
   return sj("!") + c.F_s_a(6) + sj("ﾝ=") + c.F_s_a(7) + c.F_s_a(8) + sj("ﾝ");
 }
-
-double squared(float v) {
-  return static_cast<double>(v) * v;
-}
-
-}  // namespace
 
 void pick_no_repeat(Ctx& c) {
   c.P1 = sng(cw::lesson::random_whole(c, 5, 1));
@@ -158,7 +157,7 @@ void practice_hypotenuse_root(Ctx& c) {
   c.F_a(4) = sng(squared(c.F_a(1)));
   c.F_a(5) = sng(squared(c.F_a(2)));
   c.F_a(6) = sng(static_cast<double>(c.F_a(4)) + c.F_a(5));
-  Text answer = simplified_root(c);
+  simplify_practice_root(c);
   const auto& F = c.F_s_a;
   show_turn(c, {kRight,
                 c.F_a(1),
@@ -169,7 +168,7 @@ void practice_hypotenuse_root(Ctx& c) {
                 "(2)",
                 {sj("x^2=") + F(1) + sj("^2+") + F(2) + sj("^2"),
                  sj("  =") + F(4) + sj("+") + F(5) + sj("=") + F(6), sj("x>0 だから "), sj("x=")},
-                answer});
+                practice_root_answer(c)});
 }
 
 void practice_leg_whole(Ctx& c) {
@@ -200,7 +199,7 @@ void practice_leg_root(Ctx& c) {
   c.F_a(5) = sng(squared(c.F_a(2)));
   c.F_a(6) = sng(static_cast<double>(c.F_a(4)) - c.F_a(5));
   c.F_a(1) = sng(cw::sqr(c.F_a(6)));
-  Text answer = simplified_root(c);
+  simplify_practice_root(c);
   const auto& F = c.F_s_a;
   show_turn(c, {kRight,
                 c.F_a(1),
@@ -211,7 +210,7 @@ void practice_leg_root(Ctx& c) {
                 "(4)",
                 {F(3) + sj("^2=x^2+") + F(2) + sj("^2"),
                  sj("x^2=") + F(4) + sj("-") + F(5) + sj("=") + F(6), sj("x>0 だから "), sj("x=")},
-                answer});
+                practice_root_answer(c)});
 }
 
 void theorem_practice_scene(Ctx& c) {

@@ -242,15 +242,6 @@ TEST(ConverseFigure, WidestAndNarrowestTriangles) {
 
 // --- key waits of every scene ------------------------------------------------------------------
 
-// Boxes of the next-step prompt.
-int count_prompts(const std::vector<DrawCmd>& cmds) {
-  int n = 0;
-  for (const DrawCmd& d : cmds)
-    n += d.op == Op::kFillBox && d.x1 == 96 && d.y1 == 639 && d.x2 == 400 && d.y2 == 675 &&
-         d.fill == 12;
-  return n;
-}
-
 struct WaitCase {
   const char* name;
   void (*scene)(Ctx&);
@@ -273,7 +264,7 @@ TEST_P(ConverseKeyWaits, EachSceneWaitsAsOftenAsItsStepsAndReturns) {
   EXPECT_TRUE(test::run_until_keys_end([&] { k.scene(h.c()); })) << "the scene did not return";
   EXPECT_EQ(h.rec().script.remaining(), 0u);
   EXPECT_EQ(test::count_key_waits(h.cmds()), k.key_waits);
-  EXPECT_EQ(count_prompts(h.cmds()), k.prompts);
+  EXPECT_EQ(test::count_next_step_prompts(h.cmds()), k.prompts);
   EXPECT_EQ(test::count_page_clears(h.cmds()), k.name == std::string("practice") ? k.prompts : 1);
 }
 
@@ -646,7 +637,7 @@ TEST(ConverseWalk, EveryChoiceFromTheMainMenuWithItsKeyWaits) {
   const int prompts[] = {2, 0, 0, 1, 0, 0, 1, 0};
   for (size_t i = 1; i < parts.size(); ++i) {
     EXPECT_EQ(test::count_key_waits(parts[i]), key_waits[i - 1]) << "part " << i;
-    EXPECT_EQ(count_prompts(parts[i]), prompts[i - 1]) << "part " << i;
+    EXPECT_EQ(test::count_next_step_prompts(parts[i]), prompts[i - 1]) << "part " << i;
   }
   // The goal is drawn once, on entry from the main menu; every scene clears the page.
   int goals = 0;

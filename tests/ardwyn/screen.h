@@ -104,3 +104,50 @@ bool run_until_keys_end(Fn&& fn) {
 }
 
 }  // namespace cw::test
+
+namespace cw::test {
+
+// The glyphs of one colour in a row from x to x + width within 25 px of y (as row_text), joined
+// left to right.
+inline std::string row_text_in_colour(const std::vector<DrawCmd>& cmds, double x, double y,
+                                      int colour, double width = 600) {
+  std::vector<const DrawCmd*> row;
+  for (const DrawCmd& d : cmds)
+    if (d.op == Op::kText && d.color == colour && d.x1 >= x && d.x1 < x + width &&
+        std::fabs(d.y1 - y) <= 25)
+      row.push_back(&d);
+  std::stable_sort(row.begin(), row.end(),
+                   [](const DrawCmd* a, const DrawCmd* b) { return a->x1 < b->x1; });
+  std::string out;
+  for (const DrawCmd* d : row) out += d->text;
+  return out;
+}
+
+// Key waits: the first glyph of "何かキーを押して下さい。" at (128, 666).
+inline int count_key_waits(const std::vector<DrawCmd>& cmds) {
+  int n = 0;
+  for (const DrawCmd& d : cmds)
+    n += d.op == Op::kText && d.x1 == 128 && d.y1 == 666 && d.text == "何";
+  return n;
+}
+
+// Next-step prompts: the first glyph of "次のステップは１を入力。" at (128, 648).
+inline int count_next_step_prompts(const std::vector<DrawCmd>& cmds) {
+  int n = 0;
+  for (const DrawCmd& d : cmds)
+    n += d.op == Op::kText && d.x1 == 128 && d.y1 == 648 && d.text == "次";
+  return n;
+}
+
+// The drawing split at every whole-page clear: part 0 is what came before the first clear, part
+// k what the k-th clear began.
+inline std::vector<std::vector<DrawCmd>> split_at_page_clears(const std::vector<DrawCmd>& cmds) {
+  std::vector<std::vector<DrawCmd>> parts(1);
+  for (const DrawCmd& d : cmds) {
+    if (is_page_clear(d)) parts.emplace_back();
+    parts.back().push_back(d);
+  }
+  return parts;
+}
+
+}  // namespace cw::test

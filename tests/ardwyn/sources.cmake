@@ -3,5 +3,7 @@ list(APPEND SUITE_SOURCES
   ardwyn/scene_test.cpp
   ardwyn/intro_test.cpp
   ardwyn/walk_test.cpp
+  ardwyn/theorem_test.cpp
+  ardwyn/practice_test.cpp
   ardwyn/converse_test.cpp
 )
