@@ -2,4 +2,5 @@ list(APPEND BENCH_SOURCES
   formula_bench.cpp
   ardwyn_bench.cpp
   runtime_bench.cpp
+  belvane_bench.cpp
 )

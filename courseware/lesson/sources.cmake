@@ -1,4 +1,5 @@
 list(APPEND COURSEWARE_SOURCES
   lesson/skeleton.cpp
   lesson/scene.cpp
+  lesson/figure_points.cpp
 )

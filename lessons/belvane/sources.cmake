@@ -1,3 +1,17 @@
 set(belvane_SOURCES
   belvane/main_menu.cpp
+  belvane/circles.cpp
+  belvane/summit_figure.cpp
+  belvane/summit_map.cpp
+  belvane/summit_sphere.cpp
+  belvane/summit_tangent.cpp
+  belvane/summit_view.cpp
+  belvane/chord.cpp
+  belvane/chord_distance.cpp
+  belvane/figure_points.cpp
+  belvane/two_point_practice.cpp
+  belvane/equilateral.cpp
+  belvane/special_triangles.cpp
+  belvane/special_practice.cpp
+  belvane/special_answers.cpp
 )

@@ -1,2 +1,14 @@
 list(APPEND SUITE_SOURCES
+  belvane/main_menu_test.cpp
+  belvane/circles_test.cpp
+  belvane/summit_test.cpp
+  belvane/chord_test.cpp
+  belvane/distance_test.cpp
+  belvane/walk_test.cpp
+  belvane/chord_walk_test.cpp
+  belvane/equilateral_test.cpp
+  belvane/special_triangles_test.cpp
+  belvane/special_practice_test.cpp
+  belvane/special_answers_test.cpp
+  belvane/special_triangles_walk_test.cpp
 )

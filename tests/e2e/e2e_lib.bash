@@ -105,3 +105,22 @@ page_pixel() {
     echo "${p[1]} ${p[2]} ${p[3]}"
   fi
 }
+
+# check_pixel X Y "R G B" WHAT: fails unless the page point shows that colour in the last
+# screenshot.
+check_pixel() {
+  local got
+  got=$(page_pixel "$1" "$2")
+  [ "$got" = "$3" ] || fail "$4 at ($1, $2): $got, expected $3"
+}
+
+# screenshot_when FILE X Y "R G B": takes screenshots until the page point shows that colour
+# (for up to 10 s), so that a check follows the drawing it waits for.
+screenshot_when() {
+  local _
+  for _ in $(seq 100); do
+    screenshot "$1"
+    [ "$(page_pixel "$2" "$3")" = "$4" ] && return 0
+    sleep 0.1
+  done
+}

@@ -1,0 +1,85 @@
+// Figure points of a scene and the short calls that hand them to the figure routines.
+//
+// A scene enters its points in grid units (y upwards) into X(), Y() and converts exactly those
+// points in place to page pixels of the current frame: x -> GX0 + SIZE x, y -> GY0 - SIZE y.
+// The figure routines then take the pixel points through ZX0 ... ZY2, AX ... BY and G(); the
+// calls below set those inputs from point indexes right before each call, with the other inputs
+// the call names, so that a figure reads as a short list of marks.
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+#include "courseware/core/globals.h"
+#include "courseware/runtime/canvas.h"
+
+namespace cw::lesson {
+
+// set_figure_frame without graph paper (CCC2 = 15): YOKO x TATE units of SIZE px with the
+// top-left corner at (GGX, GGY).
+struct Frame {
+  double x, y;
+  double columns, rows;
+  double size;
+};
+void set_frame(Ctx& c, const Frame& frame);
+
+// A figure point: its index in X(), Y() and its place in grid units.
+struct GridPoint {
+  int index;
+  double x, y;
+};
+
+// Enters the points (each value stored as a single-precision number), then converts them, and
+// only them, to pixels of the frame set last.
+void set_grid_points(Ctx& c, std::initializer_list<GridPoint> points);
+// Point i in pixels.
+Point point(const Ctx& c, int i);
+// Rows 1, 2, ... of G() = the points listed, in order (the vertices of draw_polygon).
+void set_polygon_points(Ctx& c, std::initializer_list<int> points);
+// The angle at vertex v with its rays through p and q: ZX0, ZY0 = v; ZX1, ZY1 = p; ZX2, ZY2 = q.
+void set_angle_points(Ctx& c, int v, int p, int q);
+
+// draw_polygon over the listed points with sides of pen width 5 in colour 0 and the labels of
+// `labels` ("" none, "1" the names X$(k), a letter counting on from it) in colour 0, 10 px out.
+void draw_outline(Ctx& c, std::initializer_list<int> points, std::string_view labels);
+
+// draw_dimension_arc from point `from` to point `to`.
+struct DimensionArc {
+  int from, to;
+  double height;        // TAKASA: 0 puts the dots on the segment itself
+  double side;          // HOUKOU: > 0 right of the way from `from` to `to`, else left
+  double step;          // HABA, degrees between dots
+  int dots;             // CCC2
+  int label_colour;     // CCC1
+  Text label;           // AAA$, markup in code page 932 (empty: none)
+  double label_dy = 0;  // AAAY
+};
+void draw_arc(Ctx& c, const DimensionArc& arc);
+
+// draw_right_angle_mark at vertex v between the rays through p and q, in colour 5.
+struct RightAngleMark {
+  int vertex, ray1, ray2;
+  double size;  // NAGASA
+  double iti;   // -1 exchanges the rays (the same mark)
+};
+void draw_mark(Ctx& c, const RightAngleMark& mark);
+
+// draw_angle_arcs with HONSU = 0: one filled sector of radius NAGASA over the sweep from the ray
+// through ray1 to the ray through ray2 (the other sweep for ITI = -1), outlined in colour 0, and
+// its label beyond the sector on the bisector.
+struct AngleSector {
+  int vertex, ray1, ray2;
+  double iti;
+  double radius;  // NAGASA
+  int fill;       // CCC3
+  int label_colour;
+  Text label;  // markup in code page 932
+};
+void draw_sector(Ctx& c, const AngleSector& sector);
+
+// draw_equal_ticks with one 16-px tick in colour 3 across the segment from point a to point b,
+// 8 px past its midpoint towards b.
+void draw_tick(Ctx& c, int a, int b);
+
+}  // namespace cw::lesson

@@ -1,0 +1,152 @@
+#include "lessons/belvane/summit_figure.h"
+
+#include <cmath>
+
+#include "courseware/figures/frame.h"
+#include "courseware/lesson/scene.h"
+#include "courseware/lesson/skeleton.h"
+#include "lessons/belvane/circles.h"
+
+namespace belvane::summit {
+
+using cw::Ctx;
+using cw::sj;
+using cw::sng;
+
+namespace {
+
+constexpr double kPen = 5;
+
+cw::Point pt(Ctx& c, int i) {
+  return {c.X_a(i), c.Y_a(i)};
+}
+
+}  // namespace
+
+void open_scene(Ctx& c) {
+  cw::lesson::clear_page(c);
+  c.XI0 = 30;
+  c.XI1 = sng(c.XI0 + 36);
+  c.YI1 = 20;
+  c.rt.set_draw_width(kPen);
+}
+
+void write_line_at(Ctx& c, Place at, int colour, const cw::Text& text, double step) {
+  switch (at) {
+    case Place::kLineEnd:
+      cw::lesson::write_on(c, colour, text);
+      break;
+    case Place::kMargin:
+      cw::lesson::write_at(c, c.XI1, c.YI1 + step, colour, text);
+      break;
+    case Place::kColumn:
+      cw::lesson::write_at(c, c.XI0, c.YI1 + step, colour, text);
+      break;
+  }
+}
+
+void write_lines(Ctx& c, std::span<const SummitLine> lines) {
+  for (const SummitLine& line : lines) {
+    write_line_at(c, line.at, line.colour, sj(line.text), line.step);
+    if (line.wait) cw::lesson::reveal_step(c);
+  }
+}
+
+void set_frame(Ctx& c, const Frame& frame) {
+  c.GGX = sng(frame.x);
+  c.GGY = sng(frame.y);
+  c.YOKO = sng(frame.columns);
+  c.TATE = sng(frame.rows);
+  c.SIZE = sng(frame.unit);
+  c.CCC2 = 15;
+  cw::set_figure_frame(c);
+  c.rt.set_draw_width(kPen);
+}
+
+void set_corner(Ctx& c, int vertex, int p, int q) {
+  c.ZX0 = c.X_a(vertex);
+  c.ZY0 = c.Y_a(vertex);
+  c.ZX1 = c.X_a(p);
+  c.ZY1 = c.Y_a(p);
+  c.ZX2 = c.X_a(q);
+  c.ZY2 = c.Y_a(q);
+}
+
+void grid_point(Ctx& c, int i, double gx, double gy) {
+  c.X_a(i) = sng(gx);
+  c.Y_a(i) = sng(gy);
+  c.X_a(i) = sng(c.GX0 + double(c.SIZE) * c.X_a(i));
+  c.Y_a(i) = sng(c.GY0 - double(c.SIZE) * c.Y_a(i));
+}
+
+void earth_point(Ctx& c, int i, double degrees) {
+  const double radians = degrees * c.PI / 180;
+  c.X_a(i) = sng(c.X_a(kCentre) + double(c.R1) * std::cos(radians));
+  c.Y_a(i) = sng(c.Y_a(kCentre) - double(c.R1) * std::sin(radians));
+}
+
+void set_earth_and_summit(Ctx& c) {
+  grid_point(c, kCentre, 10, 0);
+  grid_point(c, kSummit, 10, 12);
+  c.R1 = sng(c.SIZE * 10.0);
+  earth_point(c, kLeftFoot, 100);
+  earth_point(c, kRightFoot, 80);
+}
+
+void draw_mountain(Ctx& c) {
+  c.rt.connect_fill({pt(c, kLeftFoot), pt(c, kSummit), pt(c, kRightFoot), pt(c, kLeftFoot)}, 0, 3);
+}
+
+void draw_earth(Ctx& c) {
+  c.rt.circle(c.X_a(kCentre), c.Y_a(kCentre), c.R1, 0, 0.5, 0, 1);
+}
+
+void dot(Ctx& c, int i, double r, int colour) {
+  c.rt.fill_circle(c.X_a(i), c.Y_a(i), r, colour, colour);
+}
+
+void segment(Ctx& c, int p, int q, int colour) {
+  c.rt.line(c.X_a(p), c.Y_a(p), c.X_a(q), c.Y_a(q), colour);
+}
+
+void letter(Ctx& c, int i, double dx, double dy, int colour, std::string_view text) {
+  cw::lesson::draw_text(c, c.X_a(i) + dx, c.Y_a(i) + dy, colour, sj(text));
+}
+
+void draw_centre_and_summit(Ctx& c) {
+  dot(c, kCentre, 6, 0);
+  letter(c, kCentre, 10, -25, 3, "O");
+  dot(c, kSummit, 6, 0);
+  letter(c, kSummit, -14, -50, 3, "A");
+}
+
+void set_midpoint(Ctx& c) {
+  c.X_a(kMidpoint) = c.X_a(kCentre);
+  c.Y_a(kMidpoint) = sng((double(c.Y_a(kCentre)) + c.Y_a(kSummit)) / 2);
+}
+
+double distance(Ctx& c, int p, int q) {
+  const double dx = double(c.X_a(p)) - c.X_a(q), dy = double(c.Y_a(p)) - c.Y_a(q);
+  return cw::sqr(dx * dx + dy * dy);
+}
+
+void find_points_of_contact(Ctx& c) {
+  c.X1 = c.X_a(kCentre);
+  c.Y1 = c.Y_a(kCentre);
+  c.RR1 = c.R1;
+  c.X2 = c.X_a(kMidpoint);
+  c.Y2 = c.Y_a(kMidpoint);
+  c.RR2 = c.R2;
+  radical_line(c);
+  circle_line_points(c);
+}
+
+void tangent_end(Ctx& c, int end, int contact) {
+  c.C1 = 3;
+  c.C2 = 2;
+  c.C3 = sng(double(c.C1) + c.C2);
+  c.X_a(end) = sng(cw::divide(double(c.C3) * c.X_a(contact) - double(c.C2) * c.X_a(kSummit), c.C1));
+  c.Y_a(end) = sng(cw::divide(double(c.C3) * c.Y_a(contact) - double(c.C2) * c.Y_a(kSummit), c.C1));
+}
+
+}  // namespace belvane::summit
