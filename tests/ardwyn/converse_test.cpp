@@ -284,6 +284,47 @@ INSTANTIATE_TEST_SUITE_P(
         WaitCase{"q4", ardwyn::converse_q4_answers, "", 0, 0, 0},
         WaitCase{"construction", ardwyn::square_sum_construction, "xxxxxxxx", 0, 8, 0}));
 
+// The fixed scenes draw the same picture on every visit, whatever the visit before left behind.
+TEST(ConverseFixedScenes, ARepeatVisitDrawsTheSamePicture) {
+  struct Fixed {
+    const char* name;
+    void (*scene)(Ctx&);
+    const char* keys;
+  };
+  const Fixed scenes[] = {{"statement", ardwyn::converse_statement_scene, ""},
+                          {"proof", ardwyn::converse_proof_scene, "xxxxxxx"},
+                          {"q4", ardwyn::converse_q4_answers, ""},
+                          {"construction", ardwyn::square_sum_construction, "xxxxxxxx"}};
+  // What is drawn, without the pen and font settings between the drawings.
+  auto drawn = [](const std::vector<DrawCmd>& cmds) {
+    std::vector<DrawCmd> out;
+    for (const DrawCmd& d : cmds)
+      if (d.op != Op::kPen && d.op != Op::kFont) out.push_back(d);
+    return out;
+  };
+  for (const Fixed& f : scenes) {
+    Harness h(std::string(f.keys) + f.keys);
+    f.scene(h.c());
+    const std::vector<DrawCmd> first = drawn(h.cmds());
+    h.clear();
+    // Another scene in between leaves its text cursor, colours and pen width behind.
+    h.c().XI1 = 500;
+    h.c().YI1 = 600;
+    h.c().CCC1 = 9;
+    h.c().CCC2 = 9;
+    h.rt().set_draw_width(3);
+    f.scene(h.c());
+    const std::vector<DrawCmd> second = drawn(h.cmds());
+    ASSERT_EQ(second.size(), first.size()) << f.name;
+    for (size_t i = 0; i < first.size(); ++i) {
+      const DrawCmd &a = first[i], &b = second[i];
+      ASSERT_TRUE(a.op == b.op && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 &&
+                  a.color == b.color && a.pen == b.pen && a.text == b.text)
+          << f.name << " command " << i;
+    }
+  }
+}
+
 // --- the congruence task -------------------------------------------------------------------------
 
 struct AnswerCase {
@@ -604,6 +645,17 @@ TEST(ConverseItem, GoalThenMenuLineWithoutAKeyWaitAndOutOfRangeRedraws) {
   EXPECT_EQ(lines, 4);
   EXPECT_EQ(test::count_page_clears(cmds), 0);
   EXPECT_EQ(h.rec().script.remaining(), 0u);
+}
+
+TEST(ConverseItem, AnEntryOfValueOneChoosesTheCongruenceTaskAndEndsItsLoop) {
+  // 2/2 at the item menu starts choice 1; 2/2 at the next-step prompt ends the task.
+  Harness h("2/2{enter}x2/2{enter}xx7{enter}");
+  queue_problem(h, 8, 4, 0);
+  ardwyn::converse_submenu(h.c());
+  EXPECT_EQ(h.rec().script.remaining(), 0u);
+  EXPECT_EQ(text_at(h.cmds(), 72, 30), "問　△ABCと△DEFは合同ですか。");
+  EXPECT_EQ(test::count_next_step_prompts(h.cmds()), 1);
+  EXPECT_EQ(test::count_key_waits(h.cmds()), 3);
 }
 
 TEST(ConverseWalk, EveryChoiceFromTheMainMenuWithItsKeyWaits) {
