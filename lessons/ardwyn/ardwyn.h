@@ -126,17 +126,18 @@ void generate_converse_triangle(cw::Ctx& c);
 void draw_converse_abc(cw::Ctx& c, double ox, double oy);
 
 // Choice 1: is ABC congruent to the right triangle DEF? Random pairs until the learner enters 1,
-// then the length of DE.
+// then the length of DE. A key wait and a next-step prompt per pair, two key waits after.
 void congruence_task_scene(cw::Ctx& c);
 // Choice 2: the statement of the converse beside its triangle; no key wait.
 void converse_statement_scene(cw::Ctx& c);
-// Choice 3: the proof of the converse with five answer boxes.
+// Choice 3: the proof of the converse with five answer boxes filled one per key (7 key waits).
 void converse_proof_scene(cw::Ctx& c);
-// Choice 4: is ABC a right triangle? Random triangles with the check, until the learner enters 1.
+// Choice 4: is ABC a right triangle? Random triangles with the check, until the learner enters 1:
+// five key waits and a next-step prompt per triangle.
 void converse_right_triangle_practice(cw::Ctx& c);
 // Choice 5: the worked answers of the textbook's question 4, one page, no key wait.
 void converse_q4_answers(cw::Ctx& c);
-// Choice 6: the construction of a square equal to the sum of two squares.
+// Choice 6: the construction of a square equal to the sum of two squares (8 key waits).
 void square_sum_construction(cw::Ctx& c);
 
 }  // namespace ardwyn

@@ -148,7 +148,8 @@ void square_sum_construction(cw::Ctx& c) {
   cw::lesson::reveal_step(c);
   draw_hypotenuse(c, kD, kF);
 
-  cw::lesson::reveal_step(c, {{kTextbook, "<説明>", 60}, {kBody, "直角三角形の斜辺をc とすると、", 50}});
+  cw::lesson::reveal_step(
+      c, {{kTextbook, "<説明>", 60}, {kBody, "直角三角形の斜辺をc とすると、", 50}});
   cw::lesson::reveal_step(c, {{kHeading, "a^2+b^2=c^2", 50}});
   const Line last[] = {{kBody, "a^2+b^2 は2つの正方形の面積の和だから", 50}};
   cw::lesson::write_lines(c, last);

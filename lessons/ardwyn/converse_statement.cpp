@@ -15,14 +15,12 @@ using cw::lesson::colour::kHeading;
 
 namespace {
 
-// The words at the margin, one line each, the formula on a line of its own; the symbolic converse
-// to the right of the triangle.
-constexpr std::array<Line, 5> kWords = {{
+// The words at the margin, one line each, the formula on a line of its own.
+constexpr std::array<Line, 4> kWords = {{
     {kBody, "三角形の3辺の長さa,b,cの間に、", 50},
     {kHeading, " a^2+b^2=c^2", 50},
     {kBody, "という関係が成り立てば、その三角形は", 50},
     {kBody, "長さcの辺を斜辺とする直角三角形である。 ", 50},
-    {kAnswer, "a^2+b^2=c^2 ならば ∠C=90°", 150},
 }};
 
 }  // namespace
@@ -33,10 +31,9 @@ void converse_statement_scene(cw::Ctx& c) {
   c.XI1 = 72;
   c.YI1 = 30;
   cw::lesson::write_at(c, c.XI1 + 36, c.YI1, kHeading, cw::sj("<三平方の定理の逆>"));
-  cw::lesson::write_lines(c, std::span<const Line>(kWords.data(), 4));
-  const Line& symbolic = kWords[4];
-  cw::lesson::write_at(c, c.XI1 + 432, c.YI1 + symbolic.step, symbolic.colour,
-                       cw::sj(symbolic.text));
+  cw::lesson::write_lines(c, kWords);
+  // The converse in symbols, to the right of the triangle.
+  cw::lesson::write_at(c, c.XI1 + 432, c.YI1 + 150, kAnswer, cw::sj("a^2+b^2=c^2 ならば ∠C=90°"));
 }
 
 }  // namespace ardwyn

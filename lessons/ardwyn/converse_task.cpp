@@ -1,7 +1,6 @@
 // The converse item's two random scenes on the triangle ABC of the shared generator: the
 // introductory task (is ABC congruent to the right triangle DEF?) and the practice (is ABC a
 // right triangle?).
-#include "courseware/core/prompts.h"
 #include "courseware/lesson/scene.h"
 #include "lessons/ardwyn/ardwyn.h"
 #include "lessons/ardwyn/figure_parts.h"
@@ -10,12 +9,12 @@ namespace ardwyn {
 
 using cw::sj;
 using cw::Text;
-using cw::lesson::colour::kAnswer;
-using cw::lesson::colour::kBody;
-using cw::lesson::colour::kTextbook;
 using cw::lesson::write_at;
 using cw::lesson::write_line;
 using cw::lesson::write_on;
+using cw::lesson::colour::kAnswer;
+using cw::lesson::colour::kBody;
+using cw::lesson::colour::kTextbook;
 
 namespace {
 

@@ -38,8 +38,7 @@ ConverseTriangle pick_converse_triangle(cw::Random& random, float kept) {
   ConverseTriangle t;
   t.pick = static_cast<int>(fint(random.next() * 9 + 1));
   int p = t.pick;
-  if (p == kept)
-    p += 1;
+  if (p == kept) p += 1;
   t.kept = static_cast<float>(t.pick);
   t.tilt = tilt_of_pick(p);
   t.right = t.tilt == 0;
