@@ -5,24 +5,11 @@
 # main menu's last item with status 0.
 source "$(dirname "$0")/e2e_lib.bash" "$@"
 
-# wait_pixel X Y "R G B" WHAT: takes screenshots until the page point shows the colour (the
-# program draws while xdotool goes on), for at most 10 s.
+# wait_pixel X Y "R G B" WHAT: screenshots until the page point shows the colour (the program
+# draws while xdotool goes on), then the check.
 wait_pixel() {
-  local got=""
-  for _ in $(seq 100); do
-    screenshot "$SHOT_FILE"
-    got=$(page_pixel "$1" "$2")
-    [ "$got" = "$3" ] && return 0
-    sleep 0.1
-  done
-  fail "$4 at ($1, $2): $got, expected $3"
-}
-
-# check_pixel X Y "R G B" WHAT: the same point in the last screenshot.
-check_pixel() {
-  local got
-  got=$(page_pixel "$1" "$2")
-  [ "$got" = "$3" ] || fail "$4 at ($1, $2): $got, expected $3"
+  screenshot_when "$SHOT_FILE" "$1" "$2" "$3"
+  check_pixel "$@"
 }
 
 # keep NAME: the last screenshot as NAME.png beside the test's files.
