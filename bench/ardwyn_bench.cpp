@@ -1,7 +1,7 @@
 // Ardwyn on the offscreen backend. The reshaping scene: each arrow key moves a vertex and redraws
 // the whole page (figure, squares, measurements), which is what a key press costs in the window
-// before the frame is presented. The step that draws the most, each answer of item 4, and the
-// cost of a key in the practice scenes.
+// before the frame is presented. Keys in item 2's proofs and practice, the step that draws the
+// most, each answer of item 4, and the cost of a key in the converse's practice scenes.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -106,7 +106,7 @@ class OffscreenLesson {
 };
 
 // The step that draws the most: the worked answers of the converse's question 4, a whole page of
-// formulas in one step (about 1,400 drawing commands: glyphs, signs, roots, exponents), drawn
+// formulas in one step (about 1,300 drawing commands: glyphs, signs, roots, exponents), drawn
 // before the item menu polls for its number.
 void BM_HeaviestStepQuestion4Page(benchmark::State& state) {
   OffscreenLesson lesson;
@@ -126,15 +126,14 @@ void BM_ExerciseAnswer(benchmark::State& state) {
 }
 BENCHMARK(BM_ExerciseAnswer)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
 
-// The cost of a key in the practice scenes: each key (a key wait or a character of the number
-// typed at the next-step prompt) and the drawing it brings, up to the next poll. `turns` turns
-// of each type (2 and Enter for another problem, 1 and Enter after the last).
-std::vector<cw::Text> practice_keys(const char* per_turn, int types, int turns) {
+// The cost of a key in the converse's practice scenes (the theorem's practice is measured above):
+// each key (a key wait or a character of the number typed at the next-step prompt) and the
+// drawing it brings, up to the next poll. `turns` problems, 2 and Enter for another one, 1 and
+// Enter after the last.
+std::vector<cw::Text> practice_keys(const char* per_turn, int turns) {
   std::string script;
-  for (int t = 0; t < types; ++t) {
-    for (int i = 1; i < turns; ++i) script += std::string(per_turn) + "2{enter}";
-    script += std::string(per_turn) + "1{enter}";
-  }
+  for (int i = 1; i < turns; ++i) script += std::string(per_turn) + "2{enter}";
+  script += std::string(per_turn) + "1{enter}";
   return cw::parse_key_script(script);
 }
 
@@ -148,21 +147,15 @@ void run_practice(benchmark::State& state, void (*scene)(cw::Ctx&),
       static_cast<double>(read), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_PracticeKeysTheorem(benchmark::State& state) {
-  // Four types, three key waits a turn.
-  run_practice(state, ardwyn::theorem_practice_scene, practice_keys("xxx", 4, 5));
-}
-BENCHMARK(BM_PracticeKeysTheorem)->Unit(benchmark::kMillisecond);
-
 void BM_PracticeKeysConverse(benchmark::State& state) {
   // Five key waits a problem; every problem redraws the whole page.
-  run_practice(state, ardwyn::converse_right_triangle_practice, practice_keys("xxxxx", 1, 20));
+  run_practice(state, ardwyn::converse_right_triangle_practice, practice_keys("xxxxx", 20));
 }
 BENCHMARK(BM_PracticeKeysConverse)->Unit(benchmark::kMillisecond);
 
 void BM_PracticeKeysCongruence(benchmark::State& state) {
   // A key wait and the prompt a pair; the explanation's two waits at the end.
-  std::vector<cw::Text> keys = practice_keys("x", 1, 20);
+  std::vector<cw::Text> keys = practice_keys("x", 20);
   keys.push_back("x");
   keys.push_back("x");
   run_practice(state, ardwyn::congruence_task_scene, keys);
