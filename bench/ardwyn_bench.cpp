@@ -1,7 +1,8 @@
-// Ardwyn's reshaping scene on the offscreen backend: each arrow key moves a vertex and redraws
+// Ardwyn on the offscreen backend. The reshaping scene: each arrow key moves a vertex and redraws
 // the whole page (figure, squares, measurements), which is what a key press costs in the window
 // before the frame is presented. The long session does what the window does over a class period
-// of arrow keys: it also keeps the commands to render again after a resize.
+// of arrow keys: it also keeps the commands to render again after a resize. Keys in item 2's proofs and practice, the step that draws the
+// most, each answer of item 4, and the cost of a key in the converse's practice scenes.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "courseware/core/start.h"
 #include "courseware/runtime/cairo_canvas.h"
@@ -164,5 +166,93 @@ BENCHMARK(BM_LongSession)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// --- the heaviest step and the practice scenes
+
+namespace {
+
+// One program context on the offscreen backend, kept across iterations; each run gets its keys.
+class OffscreenLesson {
+ public:
+  OffscreenLesson() {
+    auto backend = std::make_unique<cw::OffscreenBackend>();
+    backend_ = backend.get();
+    rt_ = std::make_unique<cw::Runtime>(std::move(backend));
+    c_ = std::make_unique<cw::Ctx>(*rt_);
+    // Start-up runs up to the main menu's first poll, which ends the run: the context is left as
+    // start-up leaves it.
+    cw::run_program(*c_, cw::sj(ardwyn::kTitle), ardwyn::ardwyn_main_menu);
+  }
+  // Runs a scene with `keys`; returns the number of keys it read.
+  size_t run(void (*scene)(cw::Ctx&), const std::vector<cw::Text>& keys) {
+    backend_->script.set(keys);
+    scene(*c_);
+    return backend_->script.consumed();
+  }
+
+ private:
+  cw::OffscreenBackend* backend_;
+  std::unique_ptr<cw::Runtime> rt_;
+  std::unique_ptr<cw::Ctx> c_;
+};
+
+// The step that draws the most: the worked answers of the converse's question 4, a whole page of
+// formulas in one step (about 1,300 drawing commands: glyphs, signs, roots, exponents), drawn
+// before the item menu polls for its number.
+void BM_HeaviestStepQuestion4Page(benchmark::State& state) {
+  OffscreenLesson lesson;
+  for (auto _ : state) lesson.run(ardwyn::converse_q4_answers, {});
+}
+BENCHMARK(BM_HeaviestStepQuestion4Page)->Unit(benchmark::kMillisecond);
+
+// Each answer of the practice problems of page 187, every step of it.
+void BM_ExerciseAnswer(benchmark::State& state) {
+  void (*const scenes[])(cw::Ctx&) = {ardwyn::exercise1_answers, ardwyn::exercise2_answer,
+                                      ardwyn::exercise3_answers};
+  OffscreenLesson lesson;
+  const std::vector<cw::Text> keys(5, "x");
+  size_t read = 0;
+  for (auto _ : state) read += lesson.run(scenes[state.range(0) - 1], keys);
+  state.SetItemsProcessed(static_cast<int64_t>(read));
+}
+BENCHMARK(BM_ExerciseAnswer)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
+
+// The cost of a key in the converse's practice scenes (the theorem's practice is measured above):
+// each key (a key wait or a character of the number typed at the next-step prompt) and the
+// drawing it brings, up to the next poll. `turns` problems, 2 and Enter for another one, 1 and
+// Enter after the last.
+std::vector<cw::Text> practice_keys(const char* per_turn, int turns) {
+  std::string script;
+  for (int i = 1; i < turns; ++i) script += std::string(per_turn) + "2{enter}";
+  script += std::string(per_turn) + "1{enter}";
+  return cw::parse_key_script(script);
+}
+
+void run_practice(benchmark::State& state, void (*scene)(cw::Ctx&),
+                  const std::vector<cw::Text>& keys) {
+  OffscreenLesson lesson;
+  size_t read = 0;
+  for (auto _ : state) read += lesson.run(scene, keys);
+  state.SetItemsProcessed(static_cast<int64_t>(read));
+  state.counters["per_key"] = benchmark::Counter(
+      static_cast<double>(read), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_PracticeKeysConverse(benchmark::State& state) {
+  // Five key waits a problem; every problem redraws the whole page.
+  run_practice(state, ardwyn::converse_right_triangle_practice, practice_keys("xxxxx", 20));
+}
+BENCHMARK(BM_PracticeKeysConverse)->Unit(benchmark::kMillisecond);
+
+void BM_PracticeKeysCongruence(benchmark::State& state) {
+  // A key wait and the prompt a pair; the explanation's two waits at the end.
+  std::vector<cw::Text> keys = practice_keys("x", 20);
+  keys.push_back("x");
+  keys.push_back("x");
+  run_practice(state, ardwyn::congruence_task_scene, keys);
+}
+BENCHMARK(BM_PracticeKeysCongruence)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -21,10 +21,14 @@ void set_plain_frame(Ctx& c, double left, double top, double cols, double rows, 
 }
 
 void set_grid_point(Ctx& c, int k, double gx, double gy) {
+  set_grid_point(c, k, gx, gy, c.GX0, c.GY0);
+}
+
+void set_grid_point(Ctx& c, int k, double gx, double gy, double ox, double oy) {
   c.X_a(k) = sng(gx);
   c.Y_a(k) = sng(gy);
-  c.X_a(k) = sng(c.GX0 + static_cast<double>(c.SIZE) * c.X_a(k));
-  c.Y_a(k) = sng(c.GY0 - static_cast<double>(c.SIZE) * c.Y_a(k));
+  c.X_a(k) = sng(ox + static_cast<double>(c.SIZE) * c.X_a(k));
+  c.Y_a(k) = sng(oy - static_cast<double>(c.SIZE) * c.Y_a(k));
 }
 
 void draw_point_polygon(Ctx& c, std::initializer_list<int> points, double sides, double letters,
@@ -53,22 +57,22 @@ void set_angle_points(Ctx& c, int v, int p, int q) {
   c.ZY2 = c.Y_a(q);
 }
 
-void mark_right_angle(Ctx& c, int v, int p, int q, double colour) {
+void mark_right_angle(Ctx& c, int v, int p, int q, double colour, double size) {
   set_angle_points(c, v, p, q);
-  c.NAGASA = 25;
+  c.NAGASA = sng(size);
   c.CCC2 = sng(colour);
   c.ITI = -1;
   cw::draw_right_angle_mark(c);
 }
 
 void dimension_arc(Ctx& c, int p, int q, double step, const cw::Text& label, double dots,
-                   double letters) {
+                   double letters, ArcShape shape) {
   c.ZX0 = c.X_a(p);
   c.ZY0 = c.Y_a(p);
   c.ZX1 = c.X_a(q);
   c.ZY1 = c.Y_a(q);
-  c.HOUKOU = 1;
-  c.TAKASA = 20;
+  c.HOUKOU = sng(shape.side);
+  c.TAKASA = sng(shape.height);
   c.HABA = sng(step);
   c.CCC2 = sng(dots);
   c.CCC1 = sng(letters);
@@ -77,8 +81,8 @@ void dimension_arc(Ctx& c, int p, int q, double step, const cw::Text& label, dou
 }
 
 void dimension_arc(Ctx& c, int p, int q, double step, const char* label, double dots,
-                   double letters) {
-  dimension_arc(c, p, q, step, cw::sj(label), dots, letters);
+                   double letters, ArcShape shape) {
+  dimension_arc(c, p, q, step, cw::sj(label), dots, letters, shape);
 }
 
 }  // namespace ardwyn

@@ -19,6 +19,8 @@ void set_plain_frame(cw::Ctx& c, double left, double top, double cols, double ro
 // Point k at (gx, gy) in grid units (y upwards), converted in place to px:
 // X(k) = GX0 + SIZE * gx, Y(k) = GY0 - SIZE * gy.
 void set_grid_point(cw::Ctx& c, int k, double gx, double gy);
+// The same from a kept origin (ox, oy) instead of GX0, GY0 (a scene with two frames).
+void set_grid_point(cw::Ctx& c, int k, double gx, double gy, double ox, double oy);
 
 // The outline through the given points (rows 1.. of G(), KAKU their count) in `sides`, pen width
 // 5 (SIZE1), labels NAGASA = 10 px out in `letters`. `labels` is the label mode of draw_polygon:
@@ -30,17 +32,24 @@ void draw_point_polygon(cw::Ctx& c, std::initializer_list<int> points, double si
 // (ZX1, ZY1), second through point q (ZX2, ZY2).
 void set_angle_points(cw::Ctx& c, int v, int p, int q);
 
-// The right-angle mark at point v between the rays towards points p and q: NAGASA = 25 px,
+// The right-angle mark at point v between the rays towards points p and q: NAGASA = `size` px,
 // ITI = -1, drawn in `colour` at the current pen width.
-void mark_right_angle(cw::Ctx& c, int v, int p, int q, double colour = 5);
+void mark_right_angle(cw::Ctx& c, int v, int p, int q, double colour = 5, double size = 25);
+
+// How far a dimension arc bulges (TAKASA, px; 0 puts the dots on the segment itself) and to
+// which side of the way from its first end to its second (HOUKOU: 1 right, -1 left).
+struct ArcShape {
+  double height = 20;
+  double side = 1;
+};
 
 // The dotted dimension arc from point p to point q, 20 px high (TAKASA), bulging to the right of
-// the way from p to q (HOUKOU = 1), a dot every `step` degrees in `dots`, the markup label (code
-// page 932) beyond its apex in `letters`.
+// the way from p to q (HOUKOU = 1), unless `shape` says otherwise; a dot every `step` degrees in
+// `dots`, the markup label (code page 932) beyond its apex in `letters`.
 void dimension_arc(cw::Ctx& c, int p, int q, double step, const cw::Text& label, double dots,
-                   double letters);
+                   double letters, ArcShape shape = {});
 // The same with a UTF-8 label (a source literal).
 void dimension_arc(cw::Ctx& c, int p, int q, double step, const char* label, double dots,
-                   double letters);
+                   double letters, ArcShape shape = {});
 
 }  // namespace ardwyn

@@ -9,10 +9,7 @@ using cw::lesson::MainMenu;
 const MainMenu& main_menu_data() {
   static const MainMenu menu{
       .items = {"1　導入", "2　三平方の定理", "3　定理の逆", "4　P187(練習問題)", "5　終了"},
-      // Items 3 and 4 (the converse, the exercises) come with their own stage; until then choosing
-      // them draws the main menu again.
-      .targets = {intro_item, theorem_item, cw::lesson::menu_return_line,
-                  cw::lesson::menu_return_line},
+      .targets = {intro_item, theorem_item, converse_item, exercises_item},
   };
   return menu;
 }

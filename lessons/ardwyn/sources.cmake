@@ -7,4 +7,11 @@ set(ardwyn_SOURCES
   ardwyn/theorem.cpp
   ardwyn/theorem_proofs.cpp
   ardwyn/theorem_practice.cpp
+  ardwyn/converse.cpp
+  ardwyn/converse_triangles.cpp
+  ardwyn/converse_task.cpp
+  ardwyn/converse_statement.cpp
+  ardwyn/converse_proof.cpp
+  ardwyn/converse_answers.cpp
+  ardwyn/exercises.cpp
 )

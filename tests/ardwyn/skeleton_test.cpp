@@ -26,7 +26,7 @@ int count_panels(const Harness& h) {
 
 // --- the main menu's choice table ------------------------------------------------------------
 
-enum class Outcome { kEnds, kRedraws, kIntro, kTheorem };
+enum class Outcome { kEnds, kRedraws, kIntro, kTheorem, kConverse, kExercises };
 
 struct MenuCase {
   std::string typed;
@@ -70,6 +70,18 @@ TEST_P(MainMenuChoice, EndsRedrawsOrStartsTheItem) {
       EXPECT_EQ(count_panels(h), 1);
       EXPECT_TRUE(theorem);
       break;
+    case Outcome::kConverse:
+      EXPECT_EQ(h.rec().script.remaining(), 0u);
+      EXPECT_EQ(count_panels(h), 1);
+      EXPECT_NE(h.joined_text().find("三平方の定理の逆を考えよう"), std::string::npos);
+      break;
+    case Outcome::kExercises:
+      // No goal screen: the item menu's line at once, and its number field reads the key.
+      EXPECT_EQ(h.rec().script.remaining(), 0u);
+      EXPECT_EQ(count_panels(h), 1);
+      EXPECT_FALSE(intro);
+      EXPECT_EQ(text_at(h.cmds(), 16, 666), "Ｐ１８７（練習問題）の解答　①～③解答　　　④終了");
+      break;
   }
 }
 
@@ -84,9 +96,13 @@ INSTANTIATE_TEST_SUITE_P(
                       // 4.6 passes the range test; its selector rounds to 5,
                       // which has no target: item 1.
                       MenuCase{"4.6", Outcome::kIntro}, MenuCase{"2", Outcome::kTheorem},
-                      MenuCase{"2.4", Outcome::kTheorem},
-                      // Items 3 and 4 come with their own stage.
-                      MenuCase{"3", Outcome::kRedraws}, MenuCase{"4", Outcome::kRedraws}));
+                      MenuCase{"2.4", Outcome::kTheorem}, MenuCase{"3", Outcome::kConverse},
+                      MenuCase{"4", Outcome::kExercises},
+                      // 8/2 is 4 for the range test, but the dispatch reads the 8: no
+                      // target, item 1.
+                      MenuCase{"8/2", Outcome::kIntro},
+                      // 4.4 rounds to 4: the exercises.
+                      MenuCase{"4.4", Outcome::kExercises}));
 
 // The dispatch reads the typed text, the range test the value.
 TEST(MainMenuDispatch, SelectorIsTheTypedTextsLeadingNumberRounded) {

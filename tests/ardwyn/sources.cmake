@@ -5,4 +5,7 @@ list(APPEND SUITE_SOURCES
   ardwyn/walk_test.cpp
   ardwyn/theorem_test.cpp
   ardwyn/practice_test.cpp
+  ardwyn/converse_test.cpp
+  ardwyn/exercises_test.cpp
+  ardwyn/program_walk_test.cpp
 )

@@ -47,13 +47,14 @@ TEST(ArdwynWalk, EveryMenuItemAndBackToTheEnd) {
   // Item 1: goal, first picture, item menu 3 (redraw), ① with moves and Enter, ① again, ②.
   // Item 2: 0 (redraw), every scene with its key waits (the second proof as 4/2, the practice
   // with a second turn of type (1)), the first proof again, and back with 14/2.
-  // Items 3 and 4 draw the main menu again; an out-of-range number too; 5 ends the program.
+  // Item 3: its goal and menu, ⑦ back; item 4: its menu, ④ back; an out-of-range number draws
+  // the main menu again; 5 ends the program.
   const std::string keys =
       "1{enter}x3{enter}1{enter}x{left}{left}{up}{right}{down}{enter}1{enter}{enter}{enter}2{enter}"
       "2{enter}0{enter}1{enter}xxxxxxxx4/2{enter}xxxxxx3{enter}xx"
       "4{enter}xxx0{enter}xxx1{enter}xxx1{enter}xxx1{enter}xxx1{enter}"
       "5{enter}xxxx6{enter}xxxxx1{enter}xxxxxxxx14/2{enter}"
-      "3{enter}4{enter}9{enter}5{enter}x";
+      "3{enter}7{enter}4{enter}4{enter}9{enter}5{enter}x";
   test::Harness h(keys);
   run_program(h.c(), sj("Ardwyn"), ardwyn::ardwyn_main_menu);
   EXPECT_EQ(h.rec().script.remaining(), 1u) << "the program did not end at item 5";
@@ -75,15 +76,15 @@ TEST(ArdwynWalk, EveryMenuItemAndBackToTheEnd) {
     goals += d.x1 == 44 && d.y1 == 305 && d.text == "1";
     lines += d.x1 == 32 && d.y1 == 666 && d.text == "①" && d.color == 0;
   }
-  EXPECT_EQ(goals, 1);
+  EXPECT_EQ(goals, 2);  // items 2 and 3, each entered once
   // Item 2's menu line: on entry, after 0, after each of the seven scenes.
   EXPECT_GE(lines, 9);
 }
 
 TEST(ArdwynRandomKeys, NeverTheErrorScreen) {
   // 1 opens the introduction and its scene, and ends a practice type; 2 opens the theorem, 7
-  // leaves it.
-  const std::vector<Text> keys = test::random_keys(20240611, 8000, "0111112222345677");
+  // leaves it and the converse. Items 1 to 3 share the keys.
+  const std::vector<Text> keys = test::random_keys(20240611, 12000, "0111112222345677");
   int figures = 0, practice_turns = 0;
   std::map<std::string, int> theorem_scenes;  // by the first glyph of their heading
   const test::RandomRun run =

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Ardwyn in a real window, one scene of every item through the menus: the introduction's first
+# picture, the theorem's first proof, the converse's congruence task and the answer to practice
+# problem 2. A screenshot of each (kept as PNG where the converter is built); the run ends at the
+# main menu's last item with status 0.
+source "$(dirname "$0")/e2e_lib.bash" "$@"
+
+# wait_pixel X Y "R G B" WHAT: screenshots until the page point shows the colour (the program
+# draws while xdotool goes on), then the check.
+wait_pixel() {
+  screenshot_when "$SHOT_FILE" "$1" "$2" "$3"
+  check_pixel "$@"
+}
+
+# keep NAME: the last screenshot as NAME.png beside the test's files.
+keep() {
+  if [ -x "$BIN_DIR/../tools/xwd2png" ]; then
+    "$BIN_DIR/../tools/xwd2png" "$SHOT_FILE" "$WORK_DIR/$1.png" || true
+  fi
+}
+
+readonly CREAM="255 246 196"     # the key-wait box
+readonly PALE="205 238 255"      # the next-step box, square R, the first proof's square
+readonly GREY="128 128 128"      # squares P and Q
+readonly BLACK="0 0 0"
+readonly CRIMSON="215 0 90"      # answers, right-angle marks
+SHOT_FILE=$WORK_DIR/ardwyn_items.xwd
+
+start_program ardwyn
+
+# Item 1: its goal screen waits for a key, then the first picture and the item menu.
+keys 1 Return
+wait_pixel 110 662 "$CREAM" "the goal screen's key wait"
+keys x
+wait_pixel 300 230 "$PALE" "square R of the first picture"
+keep ardwyn_item1
+keys 2 Return  # back to the main menu
+
+# Item 2: the first proof, its figure after the first key.
+keys 2 Return 1 Return
+wait_pixel 110 662 "$CREAM" "the first proof's key wait"
+keys x
+wait_pixel 1000 560 "$GREY" "the square on a"
+check_pixel 900 200 "$PALE" "the square on c"
+keep ardwyn_item2
+keys x x x x x x x  # the other seven key waits
+keys 7 Return       # back to the main menu
+
+# Item 3: the congruence task, one pair, its answer, then 1 and the explanation's two waits.
+keys 3 Return 1 Return
+wait_pixel 110 662 "$CREAM" "the congruence task's key wait"
+keys x
+wait_pixel 105 670 "$PALE" "the next-step prompt"
+keep ardwyn_item3
+keys 1 Return x x
+keys 7 Return  # back to the main menu
+
+# Item 4: the answer to practice problem 2, to its end; the picture stays under the item menu.
+keys 4 Return 2 Return
+wait_pixel 110 662 "$CREAM" "the answer's first key wait"
+check_pixel 744 240 "$BLACK" "side AB of the rectangle"
+keys x x x x
+wait_pixel 1084 290 "$CRIMSON" "the right angle at C"
+check_pixel 1104 240 "$BLACK" "side CD of the rectangle"
+check_pixel 200 688 "255 255 255" "the key-wait box, erased"
+keep ardwyn_item4
+
+keys 4 Return  # item menu: back to the main menu
+keys 5 Return  # main menu: the end
+wait_exit 5
+
+elapsed=$(($(now_ms) - START_MS))
+echo "ardwyn ran for $elapsed ms"
+[ "$elapsed" -le 30000 ] || fail "the run took $elapsed ms"
