@@ -3,4 +3,5 @@ list(APPEND BENCH_SOURCES
   ardwyn_bench.cpp
   runtime_bench.cpp
   belvane_bench.cpp
+  dravik_bench.cpp
 )

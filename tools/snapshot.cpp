@@ -23,15 +23,14 @@ namespace {
 
 struct Program {
   const char* name;
-  const char* title;
-  cw::MainMenu menu;
+  cw::Program program;
 };
 
 const Program kPrograms[] = {
-    {"ardwyn", ardwyn::kTitle, ardwyn::ardwyn_main_menu},
-    {"belvane", belvane::kTitle, belvane::belvane_main_menu},
-    {"corlith", corlith::kTitle, corlith::corlith_main_menu},
-    {"dravik", dravik::kTitle, dravik::dravik_main_menu},
+    {"ardwyn", {ardwyn::kTitle, ardwyn::ardwyn_main_menu}},
+    {"belvane", {belvane::kTitle, belvane::belvane_main_menu}},
+    {"corlith", {corlith::kTitle, corlith::corlith_main_menu}},
+    {"dravik", dravik::program()},
 };
 
 int usage() {
@@ -79,7 +78,7 @@ int main(int argc, char** argv) {
   }
   cw::Runtime rt(std::move(backend));
   auto c = std::make_unique<cw::Ctx>(rt);
-  cw::run_program(*c, cw::sj(prog->title), prog->menu);
+  cw::run_program(*c, prog->program);
   off->write_png((out / "final.png").string());
   std::printf("%s: %zu keys read, pictures in %s\n", prog->name, off->script.consumed(),
               out.string().c_str());

@@ -7,6 +7,7 @@
 // are dimensioned by program_start.
 #pragma once
 
+#include "courseware/core/routines.h"
 #include "courseware/runtime/array.h"
 #include "courseware/runtime/runtime.h"
 #include "courseware/runtime/text.h"
@@ -361,6 +362,9 @@ struct Ctx : Globals {
   Ctx(const Ctx&) = delete;
   Ctx& operator=(const Ctx&) = delete;
   Runtime& rt;
+  // The replaceable library routines: the library's own unless the program's start-up installed
+  // its versions (core/routines.h).
+  Routines routines{};
 };
 
 }  // namespace cw

@@ -58,6 +58,10 @@ void prompt_next_step(Ctx& c) {
 }
 
 void wait_any_key(Ctx& c) {
+  c.routines.wait_any_key(c);
+}
+
+void shared::wait_any_key(Ctx& c) {
   c.CCC0 = c.CCC1;
   c.DR = static_cast<float>(c.rt.draw_width());
   c.rt.set_draw_width(3);
@@ -93,6 +97,10 @@ void erase_message_box(Ctx& c) {
 }
 
 void erase_bottom_bar(Ctx& c) {
+  c.routines.erase_bottom_bar(c);
+}
+
+void shared::erase_bottom_bar(Ctx& c) {
   c.rt.fill_box(0, 657, 992, 720, kPage);
 }
 

@@ -11,6 +11,9 @@
 namespace cw {
 namespace {
 
+// The start-up with the program's title and array bounds, its routines already installed.
+void start_program(Ctx& c, const Text& title, MainMenu main_menu, const ArrayBounds& arrays);
+
 // hours + minutes + seconds of the time of day: 0 to 141.
 float time_seed(Ctx& c) {
   Text t = c.rt.time();
@@ -19,11 +22,11 @@ float time_seed(Ctx& c) {
 
 }  // namespace
 
-void dimension_shared_arrays(Ctx& c) {
-  c.F_s_a.dim(40);
-  c.F_a.dim(40);
-  c.T_s_a.dim(80);
-  c.T_a.dim(80);
+void dimension_shared_arrays(Ctx& c, const ArrayBounds& bounds) {
+  c.F_s_a.dim(bounds.F);
+  c.F_a.dim(bounds.F);
+  c.T_s_a.dim(bounds.T);
+  c.T_a.dim(bounds.T);
   c.SFU_a.dim(static_cast<int>(c.SAIGO));
   c.TANI_s_a.dim(6);
   c.TKAI_s_a.dim(5, 2);
@@ -37,17 +40,32 @@ void dimension_shared_arrays(Ctx& c) {
   c.H_a.dim(10);
   c.HH_a.dim(10);
   c.X_s_a.dim(20);
-  c.Y_s_a.dim(20);
+  if (bounds.has_Y_s)
+    c.Y_s_a.dim(20);
+  else
+    c.Y_s_a = Array<Text>{};
   c.XX_a.dim(5);
   c.YY_a.dim(5);
   c.RAB_s_a.dim(10);
   c.RABM_s_a.dim(10);
   c.R1B_s_a.dim(10);
-  c.U_a.dim(40);
-  c.V_a.dim(40);
+  c.U_a.dim(bounds.U);
+  c.V_a.dim(bounds.V);
 }
 
 void program_start(Ctx& c, const Text& title, MainMenu main_menu) {
+  c.routines = Routines{};
+  start_program(c, title, main_menu, ArrayBounds{});
+}
+
+void program_start(Ctx& c, const Program& program) {
+  c.routines = program.routines;
+  start_program(c, sj(program.title_utf8), program.main_menu, program.arrays);
+}
+
+namespace {
+
+void start_program(Ctx& c, const Text& title, MainMenu main_menu, const ArrayBounds& arrays) {
   // The error trap: every run-time error below ends on the error screen.
   try {
     c.rt.set_map_mode(1);
@@ -60,7 +78,7 @@ void program_start(Ctx& c, const Text& title, MainMenu main_menu) {
     c.CCC1 = 4;
     c.TITLE_s = title;
     c.SAIGO = 23;
-    dimension_shared_arrays(c);
+    dimension_shared_arrays(c, arrays);
     c.KAIX = 1056;
     c.KAIY = 648;
     c.PI = 3.14159f;
@@ -69,6 +87,8 @@ void program_start(Ctx& c, const Text& title, MainMenu main_menu) {
     error_handler(c, e.line(), e.number());
   }
 }
+
+}  // namespace
 
 void reseed_random(Ctx& c) {
   c.A = time_seed(c);
@@ -94,7 +114,20 @@ int run_program(Ctx& c, const Text& title, MainMenu main_menu) {
   return 0;
 }
 
+int run_program(Ctx& c, const Program& program) {
+  try {
+    program_start(c, program);
+  } catch (const ProgramEnd&) {
+  }
+  return 0;
+}
+
 int lesson_main(int argc, char** argv, const char* title_utf8, MainMenu main_menu) {
+  return lesson_main(argc, argv, Program{title_utf8, main_menu});
+}
+
+int lesson_main(int argc, char** argv, const Program& program) {
+  const char* title_utf8 = program.title_utf8;
   std::unique_ptr<Backend> backend;
   if (argc >= 3 && std::strcmp(argv[1], "--offscreen") == 0) {
     auto off = std::make_unique<OffscreenBackend>();
@@ -110,7 +143,7 @@ int lesson_main(int argc, char** argv, const char* title_utf8, MainMenu main_men
   }
   Runtime rt(std::move(backend));
   auto c = std::make_unique<Ctx>(rt);
-  return run_program(*c, sj(title_utf8), main_menu);
+  return run_program(*c, program);
 }
 
 }  // namespace cw

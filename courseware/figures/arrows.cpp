@@ -54,6 +54,10 @@ void rise_text(Ctx& c, float rise) {
 }  // namespace
 
 void draw_arrow(Ctx& c) {
+  c.routines.draw_arrow(c);
+}
+
+void shared::draw_arrow(Ctx& c) {
   if (c.MUKI != -1) exchange_ends(c);
   draw_shaft_and_head(c);
   if (c.YA == 2) {

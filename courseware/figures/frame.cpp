@@ -17,6 +17,14 @@ void set_grid_pen(Ctx& c, float& colour) {
 }  // namespace
 
 void set_figure_frame(Ctx& c) {
+  c.routines.set_figure_frame(c);
+}
+
+void shared::set_figure_frame(Ctx& c) {
+  set_figure_frame_styled(c, FrameStyle{});
+}
+
+void set_figure_frame_styled(Ctx& c, const FrameStyle& style) {
   c.DR = static_cast<float>(c.rt.draw_width());
   c.PI = 3.14159f;
   c.GX1 = c.GGX;
@@ -26,8 +34,8 @@ void set_figure_frame(Ctx& c) {
   c.GX0 = c.GX1;
   c.GY0 = c.GY2;
 
-  if (c.CCC2 != 15) {
-    c.CCC3 = 14;
+  if (c.CCC2 != 15 || style.page_colour_grid) {
+    c.CCC3 = c.CCC2 == 15 ? 15 : 14;
     float colour = 0;
     // Column lines from the left edge, then row lines from the bottom edge; each counted loop
     // makes its first pass whatever its limit.

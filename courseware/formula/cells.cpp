@@ -45,6 +45,10 @@ void leave_at_right_edge(Ctx& c) {
 // (X, Y) is the box's top-left corner; the text is centred in the box both ways, shifted by
 // AAAX, AAAY, which are used up.
 void draw_cell_centered(Ctx& c) {
+  c.routines.draw_cell_centered(c);
+}
+
+void shared::draw_cell_centered(Ctx& c) {
   c.X1 = c.X;
   c.Y1 = c.Y;
   c.KAKKO1 = c.KAKKO;

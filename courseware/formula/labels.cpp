@@ -6,10 +6,18 @@ namespace cw {
 using cell_layout::cell_box;
 using cell_layout::centre_offset;
 
+void draw_label_text(Ctx& c) {
+  c.routines.draw_label_text(c);
+}
+
+void shared::draw_label_text(Ctx& c) {
+  draw_label_text_styled(c, LabelStyle{});
+}
+
 // One character per pass, every pass starting again from the top: the pen is taken from X, Y,
 // the first character comes off AA$ and is drawn by the first rule of the glyph table that
 // matches; its advance moves the pen, which goes back into X, Y.
-void draw_label_text(Ctx& c) {
+void draw_label_text_styled(Ctx& c, const LabelStyle& style) {
   for (;;) {
     c.TX = c.X;
     c.TY = c.Y;
@@ -32,7 +40,7 @@ void draw_label_text(Ctx& c) {
     c.B_s = c.A_s;
     c.TA2 = static_cast<float>(len(c.B_s));
     if (c.B_s == "." || c.B_s == ",") {
-      c.rt.symbol(c.B_s, c.TX, c.TY, 3, 2, c.CCC1);
+      c.rt.symbol(c.B_s, c.TX, c.B_s == "." ? c.TY - style.period_lift : c.TY, 3, 2, c.CCC1);
       c.TX = sng(c.TX + 8.0);
     } else if (c.B_s == "(") {
       c.rt.symbol(c.B_s, c.TX - 8.0, c.TY, 3, 2, c.CCC1);

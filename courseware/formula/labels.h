@@ -12,6 +12,12 @@ namespace cw {
 
 // Draws AA$ at (X, Y) in CCC1; AA$ is used up, X ends behind the last glyph.
 void draw_label_text(Ctx& c);
+// The label rules in which a program's label renderer may differ from the library's own
+// (LabelStyle{}): "." drawn `period_lift` px higher than ",", with the same advance.
+struct LabelStyle {
+  double period_lift = 0;
+};
+void draw_label_text_styled(Ctx& c, const LabelStyle& style);
 // LLT = the width of A$ as a label; X and Y kept, AA$ left holding the text.
 void measure_label_text(Ctx& c);
 // A filled box at (X, Y), HABA x TATE, with A$ centred in it; X ends at the right edge.

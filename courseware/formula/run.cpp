@@ -3,7 +3,8 @@
 // Every character is substituted ("%" "*" "/" "@" "!" become "°" "×" "÷" "±" "√"), then is a
 // control character (no glyph, no pen move), a drawn sign (root or parallelogram), or a glyph
 // placed by the first rule that fits. After each glyph an open root extends its overline;
-// otherwise TXM follows the pen. BUN = 1 selects the fraction style.
+// otherwise TXM follows the pen. BUN = 1 selects the fraction style. A program's own run may
+// differ from the library's in the few rules that RunStyle names.
 #include "courseware/formula/formula.h"
 
 namespace cw {
@@ -13,8 +14,12 @@ enum class Step { kNext, kGlyph };
 
 // Steps 3 to 5 for the character in B$: substitutions, control characters and drawn signs.
 // kNext when the character is used up without a glyph rule.
-Step substitute_and_sign(Ctx& c) {
-  if (c.B_s == "%") c.B_s = sj("°");
+Step substitute_and_sign(Ctx& c, const RunStyle& style) {
+  if (style.fraction_full_signs && c.BUN == 1) {
+    if (c.B_s == "-") c.B_s = sj("－");
+    if (c.B_s == "+") c.B_s = sj("＋");
+  }
+  if (c.B_s == "%" && style.percent_is_degree) c.B_s = sj("°");
   if (c.B_s == "*") c.B_s = sj("×");
   if (c.B_s == "/") c.B_s = sj("÷");
   if (c.B_s == "@") c.B_s = sj("±");
@@ -58,7 +63,7 @@ Step substitute_and_sign(Ctx& c) {
     c.TXM = c.TX;
     return Step::kNext;
   }
-  if (c.B_s == "&") {
+  if (c.B_s == "&" && style.parallelogram_sign) {
     c.rt.set_draw_width(5);
     c.rt.connect({{tx + 4, ty + 40},
                   {tx + 11, ty + 8},
@@ -90,7 +95,7 @@ void text_face(Ctx& c) {
 }
 
 // Step 6: the first glyph rule whose condition holds; returns the advance.
-double place_glyph(Ctx& c) {
+double place_glyph(Ctx& c, const RunStyle& style) {
   const double tx = c.TX, ty = c.TY;
   const Text& b = c.B_s;
   const bool in_fraction = c.BUN == 1;
@@ -117,6 +122,7 @@ double place_glyph(Ctx& c) {
     c.rt.set_font_size(14);
     c.rt.set_font_bold(-1);
     glyph(c, tx + 4, ty, 3, 3);
+    if (style.equals_ends_bold) c.rt.set_font_bold(0);
     c.rt.set_font_size(16);
     return 32;
   }
@@ -147,7 +153,7 @@ double place_glyph(Ctx& c) {
       glyph(c, tx + 4, ty - 22, 10, 7);
     text_face(c);
     c.rt.set_font_italic(0);
-    return in_fraction ? 32 : 27;
+    return in_fraction ? 32 : style.italic_advance;
   }
   if (b == "l") {
     c.rt.set_font_name("MT Extra");
@@ -158,7 +164,11 @@ double place_glyph(Ctx& c) {
     c.rt.set_font_bold(0);
     return 32;
   }
-  if (b == "-" || b == "+") {
+  if (style.fraction_full_signs && in_fraction && (b == sj("－") || b == sj("＋"))) {
+    glyph(c, tx, ty, 2, 2);
+    return 28;
+  }
+  if (style.stroke_signs && (b == "-" || b == "+")) {
     c.rt.set_draw_width(5);
     if (in_fraction) {
       c.rt.line_rel(tx + 6, ty + 14, 20, 0, c.CCC1);
@@ -170,11 +180,11 @@ double place_glyph(Ctx& c) {
     c.rt.set_draw_width(3);
     return in_fraction ? 32 : 27;
   }
-  if (!in_fraction && (b == sj("×") || b == sj("÷") || b == sj("±"))) {
+  if (style.narrow_operators && !in_fraction && (b == sj("×") || b == sj("÷") || b == sj("±"))) {
     glyph(c, tx - 4, ty, 2, 3);
     return 27;
   }
-  if (b == " ") return 27;
+  if (style.blank_skips && b == " ") return 27;
   if (c.TA2 == 2 && in_fraction) {
     c.rt.set_font_size(11);
     glyph(c, tx, ty, 3, 3);
@@ -214,13 +224,23 @@ void overline(Ctx& c) {
 }  // namespace
 
 void draw_formula_run(Ctx& c) {
+  c.routines.draw_formula_run(c);
+}
+
+void shared::draw_formula_run(Ctx& c) {
+  draw_formula_run_styled(c, RunStyle{});
+}
+
+void draw_formula_run_styled(Ctx& c, const RunStyle& style) {
   c.TX = c.X;
   c.TY = c.Y;
   c.DR = static_cast<float>(c.rt.draw_width());
   c.R_s = c.A_s;
   c.NAG = static_cast<float>(klen(c.R_s));
-  c.rt.set_font_name(sj("ゴシック"));
-  c.rt.set_font_size(16);
+  if (style.selects_face) {
+    c.rt.set_font_name(sj("ゴシック"));
+    c.rt.set_font_size(16);
+  }
   c.rt.set_font_bold(-1);
 
   // A counted loop: the limit is read once and the first pass runs before any test, so an empty
@@ -229,8 +249,8 @@ void draw_formula_run(Ctx& c) {
   c.I = 1;
   do {
     c.B_s = kmid(c.R_s, c.I, 1);
-    if (substitute_and_sign(c) == Step::kGlyph) {
-      const double advance = place_glyph(c);
+    if (substitute_and_sign(c, style) == Step::kGlyph) {
+      const double advance = place_glyph(c, style);
       c.TX = sng(c.TX + advance);
       overline(c);
     }

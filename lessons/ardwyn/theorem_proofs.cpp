@@ -19,7 +19,7 @@ namespace {
 // The left margin of both proofs; their headings stand 36 px left of it.
 constexpr double kProofMargin = 72;
 
-// The two headings of a proof at (36, 30) and (36, 80), colour 3.
+// The opening of a proof: the page cleared, its two headings at (36, 30) and (36, 80) in colour 3.
 void proof_headings(Ctx& c, const char* first, const char* second) {
   cw::lesson::clear_page(c);
   c.XI1 = kProofMargin;

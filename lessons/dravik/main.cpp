@@ -2,5 +2,5 @@
 #include "lessons/dravik/dravik.h"
 
 int main(int argc, char** argv) {
-  return cw::lesson_main(argc, argv, dravik::kTitle, dravik::dravik_main_menu);
+  return cw::lesson_main(argc, argv, dravik::program());
 }

@@ -1,8 +1,36 @@
+// Dravik's start-up values and main menu.
 #include "lessons/dravik/dravik.h"
 
 namespace dravik {
 
-// The lesson's menus come with its own stage; until then the program starts and ends.
-void dravik_main_menu(cw::Ctx& c) { c.rt.end_program(); }
+using cw::lesson::MainMenu;
+
+const cw::Program& program() {
+  static const cw::Program p{
+      .title_utf8 = kTitle,
+      .main_menu = dravik_main_menu,
+      .arrays = {.F = 50, .T = 50, .U = 320, .V = 90, .has_Y_s = false},
+      .routines = routines(),
+  };
+  return p;
+}
+
+const MainMenu& main_menu_data() {
+  static const MainMenu menu{
+      .items = {"1　標本調査", "2　母集団と標本", "3　標本調査の利用", "4　ラモスク", "5　ペリドナ",
+                "6　", "7　終了"},
+      // Items 1 to 5 come with their own stages; until then choosing them draws the main menu
+      // again. Item 6 only ever comes back to the menu.
+      .targets = {cw::lesson::menu_return_line, cw::lesson::menu_return_line,
+                  cw::lesson::menu_return_line, cw::lesson::menu_return_line,
+                  cw::lesson::menu_return_line, cw::lesson::menu_return_line},
+      .prompt_drawn_first = true,
+  };
+  return menu;
+}
+
+void dravik_main_menu(cw::Ctx& c) {
+  cw::lesson::main_menu(c, main_menu_data());
+}
 
 }  // namespace dravik

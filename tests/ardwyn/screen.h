@@ -1,6 +1,8 @@
 // Small queries over a recorded screen for the lesson tests.
 #pragma once
 
+#include "tests/support/program_run.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -121,22 +123,6 @@ inline std::string row_text_in_colour(const std::vector<DrawCmd>& cmds, double x
   std::string out;
   for (const DrawCmd* d : row) out += d->text;
   return out;
-}
-
-// Key waits: the first glyph of "何かキーを押して下さい。" at (128, 666).
-inline int count_key_waits(const std::vector<DrawCmd>& cmds) {
-  int n = 0;
-  for (const DrawCmd& d : cmds)
-    n += d.op == Op::kText && d.x1 == 128 && d.y1 == 666 && d.text == "何";
-  return n;
-}
-
-// Next-step prompts: the first glyph of "次のステップは１を入力。" at (128, 648).
-inline int count_next_step_prompts(const std::vector<DrawCmd>& cmds) {
-  int n = 0;
-  for (const DrawCmd& d : cmds)
-    n += d.op == Op::kText && d.x1 == 128 && d.y1 == 648 && d.text == "次";
-  return n;
 }
 
 // The drawing split at every whole-page clear: part 0 is what came before the first clear, part

@@ -8,6 +8,7 @@
 
 #include "courseware/core/start.h"
 #include "courseware/runtime/error.h"
+#include "courseware/runtime/scripted.h"
 #include "lessons/ardwyn/ardwyn.h"
 #include "tests/ardwyn/screen.h"
 #include "tests/support/program_run.h"

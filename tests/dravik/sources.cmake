@@ -1,2 +1,8 @@
 list(APPEND SUITE_SOURCES
+  dravik/shared_screens.cpp
+  dravik/shared_screens_test.cpp
+  dravik/sampling_test.cpp
+  dravik/statistics_test.cpp
+  dravik/variants_test.cpp
+  dravik/walk_test.cpp
 )

@@ -57,6 +57,12 @@ std::vector<Text> random_keys(uint32_t seed, size_t n, std::string_view entry_di
 
 RandomRun run_random_keys(const Text& title, MainMenu main_menu, const std::vector<Text>& keys,
                           const std::function<void(const DrawCmd&)>& on_draw) {
+  const std::string title_utf8 = to_utf8(title);
+  return run_random_keys(Program{title_utf8.c_str(), main_menu}, keys, on_draw);
+}
+
+RandomRun run_random_keys(const Program& program, const std::vector<Text>& keys,
+                          const std::function<void(const DrawCmd&)>& on_draw) {
   RandomRun r;
   size_t next = 0;
   while (next < keys.size()) {
@@ -66,7 +72,7 @@ RandomRun run_random_keys(const Text& title, MainMenu main_menu, const std::vect
     watch->script.set({keys.begin() + static_cast<std::ptrdiff_t>(next), keys.end()});
     Runtime rt(std::move(backend));
     auto c = std::make_unique<Ctx>(rt);
-    run_program(*c, title, main_menu);
+    run_program(*c, program);
     ++r.runs;
     if (!watch->error_text.empty()) {
       r.error_text = watch->error_text;

@@ -23,6 +23,13 @@ inline constexpr std::string_view kErrorText = "エラーが発生しました";
 int count_texts(const std::vector<DrawCmd>& cmds, std::string_view needle);
 // The key waits among `cmds`: how often wait_any_key's box (96, 657)-(400, 693) was drawn.
 int count_key_waits(const std::vector<DrawCmd>& cmds);
+// Next-step prompts: the first glyph of "次のステップは１を入力。" at (128, 648).
+inline int count_next_step_prompts(const std::vector<DrawCmd>& cmds) {
+  int n = 0;
+  for (const DrawCmd& d : cmds)
+    n += d.op == Op::kText && d.x1 == 128 && d.y1 == 648 && d.text == "次";
+  return n;
+}
 
 // A backend that keeps nothing: it watches the texts for the error screen and counts what is
 // drawn between two key polls, so a loop that draws without ever polling is caught. `on_draw`
@@ -65,6 +72,9 @@ struct RandomRun {
 // Runs the program on the watching backend until every key is read, starting it again whenever
 // it ends. Stops at the first error screen. A drawing loop that never polls throws.
 RandomRun run_random_keys(const Text& title, MainMenu main_menu, const std::vector<Text>& keys,
+                          const std::function<void(const DrawCmd&)>& on_draw = {});
+// The same for a program that gives the start-up its own array bounds and routines.
+RandomRun run_random_keys(const Program& program, const std::vector<Text>& keys,
                           const std::function<void(const DrawCmd&)>& on_draw = {});
 
 }  // namespace cw::test

@@ -1,0 +1,83 @@
+// Dravik on the offscreen backend: start-up to the main menu, the sixty samples that one visit of
+// the box-plot scene draws, and the box-plot frame with three plots and its labels.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "courseware/core/start.h"
+#include "courseware/runtime/offscreen_backend.h"
+#include "lessons/dravik/dravik.h"
+
+namespace {
+
+// A fresh Dravik context on the offscreen backend, in the state its start-up leaves.
+struct Offscreen {
+  Offscreen() : rt(std::make_unique<cw::OffscreenBackend>()), c(std::make_unique<cw::Ctx>(rt)) {
+    c->routines = dravik::routines();
+    c->rt.set_draw_width(3);
+    cw::dimension_shared_arrays(*c, dravik::program().arrays);
+  }
+  cw::Runtime rt;
+  std::unique_ptr<cw::Ctx> c;
+};
+
+void BM_StartToMainMenu(benchmark::State& state) {
+  for (auto _ : state) {
+    auto backend = std::make_unique<cw::OffscreenBackend>();
+    backend->script.set(cw::parse_key_script("7{enter}"));
+    cw::Runtime rt(std::move(backend));
+    auto c = std::make_unique<cw::Ctx>(rt);
+    cw::run_program(*c, dravik::program());
+  }
+}
+BENCHMARK(BM_StartToMainMenu)->Unit(benchmark::kMillisecond);
+
+void BM_SixtyMandarinSamples(benchmark::State& state) {
+  Offscreen o;
+  cw::Ctx& c = *o.c;
+  for (auto _ : state) {
+    for (float size : {10.0f, 40.0f, 90.0f}) {
+      for (int k = 1; k <= 20; ++k) {
+        c.DOSU = size;
+        c.KK = static_cast<float>(k);
+        dravik::sample_mandarins(c);
+      }
+      c.DOSU = 20;
+      dravik::sort_five_number_summary(c);
+    }
+    benchmark::DoNotOptimize(c.HH_a(3));
+  }
+}
+BENCHMARK(BM_SixtyMandarinSamples)->Unit(benchmark::kMicrosecond);
+
+void BM_BoxPlotFrameWithThreePlots(benchmark::State& state) {
+  Offscreen o;
+  cw::Ctx& c = *o.c;
+  for (auto _ : state) {
+    c.GGX = 200;
+    c.GGY = 355;
+    c.TATE = 3;
+    c.HABA = 40;
+    c.AIDA = 10;
+    c.XTANI = 1;
+    c.XSIZE = 30;
+    c.XMIN = 90;
+    c.XMAX = 120;
+    c.OKIX = 5;
+    dravik::draw_box_plot_grid(c);
+    c.XKO = 7;
+    for (int i = 1; i <= 7; ++i) c.X_s_a(i) = cw::num_to_text(85 + 5 * i).substr(1);
+    c.X_s_a(0) = "(g)";
+    dravik::draw_axis_labels(c);
+    for (int row = 1; row <= 3; ++row) {
+      for (int k = 1; k <= 5; ++k) c.HH_a(k) = static_cast<float>(100 + row + k);
+      c.YBAN = static_cast<float>(row);
+      c.CCC2 = row == 2 ? 3 : 7;
+      c.Y_s = cw::sj("10のとき");
+      dravik::draw_box_plot(c);
+    }
+  }
+}
+BENCHMARK(BM_BoxPlotFrameWithThreePlots)->Unit(benchmark::kMillisecond);
+
+}  // namespace
