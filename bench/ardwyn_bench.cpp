@@ -1,12 +1,19 @@
 // Ardwyn's reshaping scene on the offscreen backend: each arrow key moves a vertex and redraws
 // the whole page (figure, squares, measurements), which is what a key press costs in the window
-// before the frame is presented.
+// before the frame is presented. The long session does what the window does over a class period
+// of arrow keys: it also keeps the commands to render again after a resize.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <memory>
 #include <string>
 
 #include "courseware/core/start.h"
+#include "courseware/runtime/cairo_canvas.h"
+#include "courseware/runtime/kept_commands.h"
 #include "courseware/runtime/offscreen_backend.h"
 #include "lessons/ardwyn/ardwyn.h"
 
@@ -71,5 +78,91 @@ void BM_StartToMainMenu(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StartToMainMenu)->Unit(benchmark::kMillisecond);
+
+double thread_cpu_seconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+double resident_mb() {
+  long pages = 0, resident = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+// What the window does with each command, at a projector's 1920 x 1080: render it and keep it.
+class WindowLikeBackend : public cw::Backend {
+ public:
+  WindowLikeBackend() : canvas_(1920, 1080, kScale) {}
+  void draw(const cw::DrawCmd& c) override {
+    if (c.op == cw::Op::kClear) canvas_.clear();
+    if (kept_.add(c)) canvas_.draw(c);
+  }
+  void service() override {}
+  void pump(cw::KeyQueue& q, int wait_ms) override { script.pump(q, wait_ms); }
+  void idle(int wait_ms) override { script.drop(wait_ms); }
+  int64_t ticks_ms() override { return script.ticks(); }
+  // A resize: the page rendered again from the kept commands.
+  void render_again() {
+    cw::CairoCanvas fresh(1920, 1080, kScale);
+    for (const cw::DrawCmd& c : kept_.commands()) fresh.draw(c);
+  }
+  size_t kept() const { return kept_.size(); }
+  cw::ScriptedKeys script;
+
+ private:
+  static constexpr double kScale = 1920.0 / 1366;
+  cw::CairoCanvas canvas_;
+  cw::KeptCommands kept_;
+};
+
+// The per-key cost (CPU time of 1,000 arrow keys) after `range(0)` arrow keys in the reshaping
+// scene, with the kept-command count, the resident memory and the cost of a resize then.
+void BM_LongSession(benchmark::State& state) {
+  const size_t before = static_cast<size_t>(state.range(0)), measured = 1000;
+  const std::string to_scene = "1{enter}x1{enter}x";
+  const size_t first = cw::parse_key_script(to_scene).size() + before;
+  std::string script = to_scene;
+  for (size_t i = 0; i < (before + measured) / 4 + 1; ++i) script += "{left}{up}{right}{down}";
+  for (auto _ : state) {
+    auto backend = std::make_unique<WindowLikeBackend>();
+    WindowLikeBackend* b = backend.get();
+    b->script.set(cw::parse_key_script(script));
+    double t0 = 0, t1 = 0, resize = 0, rss = 0;
+    size_t kept = 0;
+    b->script.on_key([&](size_t i) {
+      if (i == first) t0 = thread_cpu_seconds();
+      if (i == first + measured) {
+        t1 = thread_cpu_seconds();
+        kept = b->kept();
+        rss = resident_mb();
+        double r0 = thread_cpu_seconds();
+        b->render_again();
+        resize = thread_cpu_seconds() - r0;
+        throw cw::ProgramEnd{};
+      }
+    });
+    cw::Runtime rt(std::move(backend));
+    auto c = std::make_unique<cw::Ctx>(rt);
+    cw::run_program(*c, cw::sj(ardwyn::kTitle), ardwyn::ardwyn_main_menu);
+    state.SetIterationTime(t1 - t0);
+    state.counters["ms_per_key"] = 1000 * (t1 - t0) / static_cast<double>(measured);
+    state.counters["kept"] = static_cast<double>(kept);
+    state.counters["rss_mb"] = rss;
+    state.counters["resize_ms"] = 1000 * resize;
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(measured));
+}
+BENCHMARK(BM_LongSession)
+    ->Arg(0)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

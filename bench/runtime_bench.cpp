@@ -1,15 +1,21 @@
-// The runtime layer: drawing a typical screen offscreen, and what a program costs while it waits
-// for a key in a real window.
+// The runtime layer: drawing a typical screen offscreen, and what the real program costs while
+// it waits for a key in its window.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
-#include <stdexcept>
+#include <string>
+#include <thread>
 
 #include "courseware/runtime/offscreen_backend.h"
 #include "courseware/runtime/runtime.h"
-#include "courseware/runtime/window_backend.h"
 
 namespace {
 
@@ -33,33 +39,54 @@ void BM_DrawScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawScreen)->Unit(benchmark::kMillisecond);
 
-double process_cpu_seconds() {
-  timespec ts{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+// CPU time a process (all its threads) has used so far, in seconds, from the scheduler's
+// nanosecond counts.
+double cpu_seconds_of(pid_t pid) {
+  double total = 0;
+  std::string dir = "/proc/" + std::to_string(pid) + "/task";
+  std::error_code ec;
+  for (const auto& task : std::filesystem::directory_iterator(dir, ec)) {
+    std::ifstream in(task.path() / "schedstat");
+    double ns = 0;
+    if (in >> ns) total += ns * 1e-9;
+  }
+  return total;
 }
 
-// A program polling for a key that does not come, for one second of wall time: the share of one
-// core it uses is the counter cpu_percent. Needs a display (for instance under xvfb-run).
+// The real program waiting for a key in its window: Ardwyn at its main menu's number prompt,
+// started as a user starts it. The counter cpu_percent is the share of one core the process
+// uses over each second of wall time, measured from outside by its own CPU time. Needs a
+// display (for instance under xvfb-run).
 void BM_IdleKeyWait(benchmark::State& state) {
-  std::unique_ptr<cw::Runtime> rt;
-  try {
-    rt = std::make_unique<cw::Runtime>(std::make_unique<cw::WindowBackend>("idle"));
-  } catch (const std::exception& e) {
-    state.SkipWithError(e.what());
+  if (!std::getenv("DISPLAY")) {
+    state.SkipWithError("no display");
     return;
   }
-  rt->symbol(cw::sj("何かキーを押して下さい。"), 100, 100, 1, 1, 9);
+  std::string program = std::string(COURSEWARE_LESSON_DIR) + "/ardwyn";
+  char* argv[] = {program.data(), nullptr};
+  pid_t pid = 0;
+  if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
+    state.SkipWithError("cannot start ardwyn");
+    return;
+  }
+  // Start-up and the first frame take well under a second; then it only polls for keys.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   double cpu = 0, wall = 0;
   for (auto _ : state) {
-    double c0 = process_cpu_seconds();
-    int64_t t0 = rt->ticks_ms();
-    while (rt->ticks_ms() - t0 < 1000) benchmark::DoNotOptimize(rt->inkey());
-    cpu += process_cpu_seconds() - c0;
-    wall += static_cast<double>(rt->ticks_ms() - t0) / 1000;
+    auto w0 = std::chrono::steady_clock::now();
+    double c0 = cpu_seconds_of(pid);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    cpu += cpu_seconds_of(pid) - c0;
+    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count();
   }
   state.counters["cpu_percent"] = 100 * cpu / wall;
+  // SDL turns SIGTERM into a close: the program ends as when its window is closed.
+  kill(pid, SIGTERM);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    state.SkipWithError("ardwyn did not end cleanly");
 }
-BENCHMARK(BM_IdleKeyWait)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleKeyWait)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

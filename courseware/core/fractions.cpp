@@ -177,9 +177,10 @@ void add_fractions(Ctx& c) {
   c.A21_s = c.DSM2 > 0 ? "+" + c.A2_s : c.A2_s;
   c.DS1_s = c.DSM1 < 0 ? "-" + c.B1_s : c.B1_s;
   c.DS2_s = c.DSM2 < 0 ? "-" + c.B2_s : "+" + c.B2_s;
-  // The sum: a zero sum is written without a sign, and as a following term with "+".
-  c.A4_s = fraction_markup(c.DS4 >= 0 ? "" : "-", c.DS4_s, c.DB_s);
-  c.A41_s = c.DS4 >= 0 ? "+" + c.A4_s : c.A4_s;
+  // The sum is written as the terms are: only a value above 0 goes without "-" (and takes "+"
+  // as a following term), so a zero sum reads -ﾀ0/6ﾀ like a zero term.
+  c.A4_s = fraction_markup(c.DS4 > 0 ? "" : "-", c.DS4_s, c.DB_s);
+  c.A41_s = c.DS4 > 0 ? "+" + c.A4_s : c.A4_s;
   c.A3_s = fraction_markup("", c.DS1_s + c.DS2_s, c.DB_s);
   c.A5_s = c.A1_s + c.A21_s;
   c.B3_s = fraction_markup("", c.B1_s, c.DB_s);

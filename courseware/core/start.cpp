@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <stdexcept>
 
 #include "courseware/runtime/error.h"
 #include "courseware/runtime/offscreen_backend.h"
@@ -131,7 +132,14 @@ int lesson_main(int argc, char** argv, const Program& program) {
   std::unique_ptr<Backend> backend;
   if (argc >= 3 && std::strcmp(argv[1], "--offscreen") == 0) {
     auto off = std::make_unique<OffscreenBackend>();
-    off->script.set(parse_key_script(argv[2]));
+    try {
+      off->script.set(parse_key_script(argv[2]));
+    } catch (const std::exception& e) {
+      // A malformed key script is a usage error, as in the snapshot tool.
+      const char* slash = std::strrchr(argv[0], '/');
+      std::fprintf(stderr, "%s: %s\n", slash ? slash + 1 : argv[0], e.what());
+      return 2;
+    }
     backend = std::move(off);
   } else {
     try {

@@ -1,5 +1,6 @@
 #include "courseware/runtime/cairo_canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace cw {
@@ -14,15 +15,17 @@ FaceInfo face_info(const std::string& face) {
 }
 
 CairoCanvas::CairoCanvas(int width, int height, double scale, double offset_x, double offset_y)
-    : width_(width), height_(height) {
+    : width_(width), height_(height), scale_(scale), offset_x_(offset_x), offset_y_(offset_y) {
   surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
   cr_ = cairo_create(surface_);
   clear();
+  // Nothing outside the page shows, not even in the window's margins. The page ends on a pixel
+  // edge, so a box reaching past it covers its last row and column fully.
+  double left = device_x(0), top = device_y(0);
+  cairo_rectangle(cr_, left, top, device_x(kPageWidth) - left, device_y(kPageHeight) - top);
+  cairo_clip(cr_);
   cairo_translate(cr_, offset_x, offset_y);
   cairo_scale(cr_, scale, scale);
-  // Nothing outside the page shows, not even in the window's margins.
-  cairo_rectangle(cr_, 0, 0, kPageWidth, kPageHeight);
-  cairo_clip(cr_);
   cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
 }
@@ -70,28 +73,9 @@ void CairoCanvas::draw(const DrawCmd& c) {
                       std::fabs(c.x2 - c.x1), std::fabs(c.y2 - c.y1));
       stroke_with(c);
       break;
-    case Op::kFillBox: {
-      double x = std::min(c.x1, c.x2), y = std::min(c.y1, c.y2);
-      double w = std::fabs(c.x2 - c.x1) + 1, h = std::fabs(c.y2 - c.y1) + 1;
-      cairo_rectangle(cr_, x, y, w, h);
-      set_colour(c.fill);
-      cairo_fill(cr_);
-      if (c.color != c.fill) {
-        // The border lies inside the box, so erasing the box's area erases all of it.
-        double half = c.pen / 2.0;
-        if (w <= c.pen || h <= c.pen) {
-          cairo_rectangle(cr_, x, y, w, h);
-          set_colour(c.color);
-          cairo_fill(cr_);
-          break;
-        }
-        cairo_rectangle(cr_, x + half, y + half, w - c.pen, h - c.pen);
-        cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
-        stroke_with(c);
-        cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
-      }
+    case Op::kFillBox:
+      filled_box(c);
       break;
-    }
     case Op::kCircle: {
       bool whole = c.start == 0 && c.end == 0;
       double a1 = whole ? 0 : c.start * 2 * M_PI;
@@ -140,6 +124,31 @@ void CairoCanvas::draw(const DrawCmd& c) {
     case Op::kPen:
       break;
   }
+}
+
+void CairoCanvas::filled_box(const DrawCmd& c) {
+  // In device pixels: the box's edges and its border's width are whole pixels, so the box is
+  // opaque to its edges and an erase of the same area leaves nothing of it. At least one pixel
+  // each way, so that a thin box never vanishes at a small scale.
+  double x1 = device_x(std::min(c.x1, c.x2)), x2 = device_x(std::max(c.x1, c.x2) + 1);
+  double y1 = device_y(std::min(c.y1, c.y2)), y2 = device_y(std::max(c.y1, c.y2) + 1);
+  double w = std::max(x2 - x1, 1.0), h = std::max(y2 - y1, 1.0);
+  cairo_save(cr_);
+  cairo_identity_matrix(cr_);
+  cairo_rectangle(cr_, x1, y1, w, h);
+  // The border lies inside the box, so erasing the box's area erases all of it.
+  double pen = std::max(std::round(c.pen * scale_), 1.0);
+  bool border = c.color != c.fill;
+  set_colour(border && (w <= pen || h <= pen) ? c.color : c.fill);
+  cairo_fill(cr_);
+  if (border && w > pen && h > pen) {
+    cairo_rectangle(cr_, x1 + pen / 2, y1 + pen / 2, w - pen, h - pen);
+    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
+    set_colour(c.color);
+    cairo_set_line_width(cr_, pen);
+    cairo_stroke(cr_);
+  }
+  cairo_restore(cr_);
 }
 
 void CairoCanvas::text(const DrawCmd& c) {

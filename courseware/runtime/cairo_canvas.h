@@ -3,6 +3,7 @@
 
 #include <cairo.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -13,7 +14,9 @@ namespace cw {
 class CairoCanvas {
  public:
   // A surface of width x height pixels; the page is drawn scaled by `scale` and shifted by
-  // (offset_x, offset_y), so a window can show it crisply at its own size.
+  // (offset_x, offset_y), so a window can show it crisply at its own size. Filled boxes and the
+  // page's edges are snapped to whole device pixels at any scale, so that a box drawn over
+  // another of the same size (an erase) covers it exactly, with no anti-aliased seam.
   CairoCanvas(int width, int height, double scale = 1, double offset_x = 0, double offset_y = 0);
   ~CairoCanvas();
   CairoCanvas(const CairoCanvas&) = delete;
@@ -32,8 +35,13 @@ class CairoCanvas {
   void set_colour(int index);
   void stroke_with(const DrawCmd& c);
   void text(const DrawCmd& c);
+  void filled_box(const DrawCmd& c);
+  // A page x or y as a whole device pixel (an edge between pixels).
+  double device_x(double x) const { return std::round(offset_x_ + x * scale_); }
+  double device_y(double y) const { return std::round(offset_y_ + y * scale_); }
 
   int width_, height_;
+  double scale_, offset_x_, offset_y_;
   cairo_surface_t* surface_;
   cairo_t* cr_;
   std::map<std::string, double> ascent_;  // per family/weight/slant: baseline below the top, in em

@@ -2,6 +2,7 @@
 // snapshots on request.
 #pragma once
 
+#include <cmath>
 #include <string>
 
 #include "courseware/runtime/cairo_canvas.h"
@@ -12,8 +13,8 @@ namespace cw {
 class OffscreenBackend : public Backend {
  public:
   explicit OffscreenBackend(double scale = 1)
-      : canvas_(static_cast<int>(kPageWidth * scale), static_cast<int>(kPageHeight * scale),
-                scale) {}
+      : canvas_(static_cast<int>(std::lround(kPageWidth * scale)),
+                static_cast<int>(std::lround(kPageHeight * scale)), scale) {}
   void draw(const DrawCmd& cmd) override { canvas_.draw(cmd); }
   void service() override {}
   void pump(KeyQueue& q, int wait_ms) override { script.pump(q, wait_ms); }

@@ -166,8 +166,13 @@ void Runtime::symbol(const Text& text, double x, double y, double fx, double fy,
 void Runtime::cls() { emit(make(Op::kClear)); }
 
 Text Runtime::inkey() {
-  backend_->service();
-  if (keys_.empty()) backend_->pump(keys_, kIdleWaitMs);
+  // Waiting for input handles the window's events and presents the frame as service() does;
+  // doing both would read the display's connection twice on every poll.
+  if (keys_.empty()) {
+    backend_->pump(keys_, kIdleWaitMs);
+  } else {
+    backend_->service();
+  }
   return keys_.pop();
 }
 

@@ -6,5 +6,7 @@ list(APPEND COURSEWARE_SOURCES
   runtime/runtime.cpp
   runtime/cairo_canvas.cpp
   runtime/recording_backend.cpp
+  runtime/kept_commands.cpp
   runtime/window_backend.cpp
+  runtime/x11_guard.cpp
 )

@@ -9,60 +9,15 @@
 
 #include "courseware/runtime/cairo_canvas.h"
 #include "courseware/runtime/error.h"
+#include "courseware/runtime/x11_guard.h"
 
 namespace cw {
-namespace {
-
-struct Rect {
-  double x1, y1, x2, y2;
-};
-
-size_t code_points(const std::string& utf8) {
-  return static_cast<size_t>(
-      std::count_if(utf8.begin(), utf8.end(), [](char ch) { return (ch & 0xC0) != 0x80; }));
-}
-
-// What a command can touch on the page (generously).
-Rect extent(const DrawCmd& c) {
-  double p = c.pen + 1;
-  switch (c.op) {
-    case Op::kLine:
-    case Op::kBox:
-    case Op::kFillBox:
-      return {std::min(c.x1, c.x2) - p, std::min(c.y1, c.y2) - p, std::max(c.x1, c.x2) + p,
-              std::max(c.y1, c.y2) + p};
-    case Op::kCircle: {
-      double rx = c.r + p, ry = c.r * std::fabs(c.aspect) + p;
-      return {c.x1 - rx, c.y1 - ry, c.x1 + rx, c.y1 + ry};
-    }
-    case Op::kConnect: {
-      Rect r{1e9, 1e9, -1e9, -1e9};
-      for (const Point& q : c.pts) {
-        r.x1 = std::min(r.x1, q.x - p), r.y1 = std::min(r.y1, q.y - p);
-        r.x2 = std::max(r.x2, q.x + p), r.y2 = std::max(r.y2, q.y + p);
-      }
-      return r;
-    }
-    case Op::kText: {
-      double em = c.font.size;
-      double w = em * c.fx * static_cast<double>(code_points(c.text) + 1);
-      return {c.x1 - em * c.fx, c.y1 - em * c.fy, c.x1 + w, c.y1 + 2 * em * c.fy};
-    }
-    default:
-      return {0, 0, 0, 0};
-  }
-}
-
-bool off_page(const Rect& r) {
-  return r.x2 < 0 || r.y2 < 0 || r.x1 > kPageWidth || r.y1 > kPageHeight;
-}
-
-}  // namespace
 
 WindowBackend::WindowBackend(const std::string& title) {
   // The page is drawn by cairo on the CPU; keep SDL's window framebuffer plain (no GL context,
   // which would load a software GL driver of its own and cost a hundred megabytes).
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  x11::install_error_guard();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
   SDL_Rect usable{0, 0, kPageWidth, kPageHeight};
   SDL_GetDisplayUsableBounds(0, &usable);
@@ -71,12 +26,21 @@ WindowBackend::WindowBackend(const std::string& title) {
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED |
                                  SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) throw std::runtime_error(SDL_GetError());
+  x11::watch_window(window_);
   SDL_StartTextInput();
   rebuild();
 }
 
 WindowBackend::~WindowBackend() {
   canvas_.reset();
+  if (x11::window_gone()) {
+    // Destroyed by someone else. SDL takes the window down by hiding it first and waiting for
+    // the server to confirm, which a window that no longer exists never does: let SDL read the
+    // unmapping that came with the destruction; if it has not come, leave SDL as it is (the
+    // process is ending, and the server frees what it held).
+    SDL_PumpEvents();
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) return;
+  }
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();
 }
@@ -90,38 +54,25 @@ void WindowBackend::rebuild() {
   double scale = std::min(static_cast<double>(w) / kPageWidth, static_cast<double>(h) / kPageHeight);
   double ox = std::floor((w - kPageWidth * scale) / 2), oy = std::floor((h - kPageHeight * scale) / 2);
   canvas_ = std::make_unique<CairoCanvas>(w, h, scale, ox, oy);
-  for (const DrawCmd& c : list_) canvas_->draw(c);
+  for (const DrawCmd& c : kept_.commands()) canvas_->draw(c);
   dirty_ = true;
-}
-
-void WindowBackend::forget_covered(const DrawCmd& box) {
-  Rect b{std::min(box.x1, box.x2), std::min(box.y1, box.y2), std::max(box.x1, box.x2),
-         std::max(box.y1, box.y2)};
-  if ((b.x2 - b.x1) * (b.y2 - b.y1) < 64 * 64) return;
-  std::erase_if(list_, [&](const DrawCmd& c) {
-    Rect r = extent(c);
-    return r.x1 >= b.x1 && r.y1 >= b.y1 && r.x2 <= b.x2 && r.y2 <= b.y2;
-  });
 }
 
 void WindowBackend::draw(const DrawCmd& c) {
-  switch (c.op) {
-    case Op::kFont:
-    case Op::kPen:
-      return;
-    case Op::kClear:
-      list_.clear();
-      canvas_->clear();
-      dirty_ = true;
-      return;
-    default:
-      break;
+  if (c.op == Op::kClear) {
+    kept_.clear();
+    canvas_->clear();
+    dirty_ = true;
+    return;
   }
-  if (off_page(extent(c))) return;  // e.g. text measured below the page
-  if (c.op == Op::kFillBox) forget_covered(c);
-  list_.push_back(c);
+  if (!kept_.add(c)) return;
   canvas_->draw(c);
   dirty_ = true;
+}
+
+bool WindowBackend::closing() {
+  if (x11::window_gone()) closed_ = true;
+  return closed_;
 }
 
 void WindowBackend::present() {
@@ -147,6 +98,9 @@ void WindowBackend::handle(const SDL_Event& ev, KeyQueue* q) {
   switch (ev.type) {
     case SDL_QUIT:
       closed_ = true;
+      break;
+    case SDL_SYSWMEVENT:
+      if (x11::destroys_window(ev)) closed_ = true;
       break;
     case SDL_WINDOWEVENT:
       if (ev.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
@@ -185,29 +139,31 @@ void WindowBackend::service() {
   // Events other than keys only; keys stay in SDL's queue until the program polls for them.
   SDL_PumpEvents();
   while (SDL_PeepEvents(&ev, 1, SDL_GETEVENT, SDL_QUIT, SDL_SYSWMEVENT) > 0) handle(ev, nullptr);
-  if (closed_) throw ProgramEnd{};
+  if (closing()) throw ProgramEnd{};
   if (dirty_ && ticks_ms() - last_present_ >= 15) present();
 }
 
 void WindowBackend::pump(KeyQueue& q, int wait_ms) {
+  if (closing()) throw ProgramEnd{};
   if (dirty_) present();
   SDL_Event ev;
   if (SDL_WaitEventTimeout(&ev, wait_ms)) {
     handle(ev, &q);
     while (SDL_PollEvent(&ev)) handle(ev, &q);
   }
-  if (closed_) throw ProgramEnd{};
+  if (closing()) throw ProgramEnd{};
   if (dirty_) present();
 }
 
 void WindowBackend::idle(int wait_ms) {
+  if (closing()) throw ProgramEnd{};
   if (dirty_) present();
   SDL_Event ev;
   if (SDL_WaitEventTimeout(&ev, wait_ms)) {
     handle(ev, nullptr);
     while (SDL_PollEvent(&ev)) handle(ev, nullptr);
   }
-  if (closed_) throw ProgramEnd{};
+  if (closing()) throw ProgramEnd{};
 }
 
 }  // namespace cw

@@ -1,7 +1,8 @@
 // The window backend: an SDL2 window, opened maximised and resizable, that shows the page scaled
 // to the window with its aspect kept. The page is rendered by cairo at the window's own scale
-// (not a stretched bitmap); the commands since the last full clear are kept so that the page can
-// be rendered again when the window changes size.
+// (not a stretched bitmap); the commands that still show are kept (KeptCommands) so that the page
+// can be rendered again when the window changes size. Closing the window in any way a desktop
+// does it (the close button, or destroying the window) ends the program cleanly.
 #pragma once
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "courseware/runtime/canvas.h"
+#include "courseware/runtime/kept_commands.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -29,17 +31,17 @@ class WindowBackend : public Backend {
   void idle(int wait_ms) override;
   int64_t ticks_ms() override;
 
-  size_t kept_commands() const { return list_.size(); }
+  const KeptCommands& kept() const { return kept_; }
 
  private:
   void handle(const SDL_Event& ev, KeyQueue* q);
   void present();
   void rebuild();
-  void forget_covered(const DrawCmd& box);
+  bool closing();
 
   SDL_Window* window_ = nullptr;
   std::unique_ptr<CairoCanvas> canvas_;
-  std::vector<DrawCmd> list_;
+  KeptCommands kept_;
   bool dirty_ = true;
   bool closed_ = false;
   int64_t last_present_ = 0;

@@ -244,5 +244,33 @@ TEST(ErrorHandler, WritesInTheFontInForceAtTheFault) {
   EXPECT_EQ(text.text.rfind(" " + std::to_string(fault_line) + ", 11", 0), 0u) << text.text;
 }
 
+TEST(LessonMain, AMalformedOffscreenKeyScriptIsAUsageError) {
+  struct Case {
+    const char* keys;
+    int status;
+    const char* message;  // what stderr must hold
+  };
+  const Case cases[] = {
+      {"1{enter", 2, "ardwyn: unclosed { in key script\n"},
+      {"{f1}", 2, "ardwyn: unknown key {f1}\n"},
+      {"{", 2, "ardwyn: unclosed { in key script\n"},
+      {"5{enter}", 0, ""},  // a sound script runs, and the program ends when it is used up
+  };
+  static int menus_entered;
+  for (const Case& t : cases) {
+    menus_entered = 0;
+    std::string program = "/some/dir/ardwyn", flag = "--offscreen", keys = t.keys;
+    char* argv[] = {program.data(), flag.data(), keys.data(), nullptr};
+    ::testing::internal::CaptureStderr();
+    int status = lesson_main(3, argv, "Ardwyn", [](Ctx& c) {
+      ++menus_entered;
+      for (;;) c.rt.inkey();
+    });
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), t.message) << t.keys;
+    EXPECT_EQ(status, t.status) << t.keys;
+    EXPECT_EQ(menus_entered, t.status == 0 ? 1 : 0) << t.keys;
+  }
+}
+
 }  // namespace
 }  // namespace cw

@@ -3,12 +3,8 @@
 # and once in the reshaping scene while it waits for an arrow key.
 source "$(dirname "$0")/e2e_lib.bash" "$@"
 
-# The close request a window manager sends (WM_DELETE_WINDOW); built here from its source.
-closer=$WORK_DIR/close_window
-if [ ! -x "$closer" ] || [ "$HERE/close_window.cpp" -nt "$closer" ]; then
-  "${CXX:-c++}" -std=c++20 -O1 -o "$closer" "$HERE/close_window.cpp" -lX11 ||
-    fail "cannot build close_window"
-fi
+build_closer
+closer=$CLOSER
 
 start_program ardwyn
 sleep 0.5

@@ -30,9 +30,13 @@ check_pixel 368 560 "128 128 128" "square P"
 check_pixel 300 230 "205 238 255" "square R"
 check_pixel 620 200 "255 255 255" "the page"
 check_pixel 30 688 "255 246 196" "the prompt box"
-if [ -x "$BIN_DIR/../tools/xwd2png" ]; then
-  "$BIN_DIR/../tools/xwd2png" "$shot" "$WORK_DIR/ardwyn_intro.png" || true
-fi
+# The screenshot as PNG (to look at), with the same colours as read from the xwd file.
+png=$WORK_DIR/ardwyn_intro.png
+"$HERE/../../tools/xwd2png" "$shot" "$png" || fail "xwd2png"
+sx=$((WIN_X + PAGE_X0 + (2 * 560 + 1) * SCALE_NUM / (2 * SCALE_DEN)))
+sy=$((WIN_Y + PAGE_Y0 + (2 * 440 + 1) * SCALE_NUM / (2 * SCALE_DEN)))
+got=$(convert "$png" -crop "1x1+$sx+$sy" +repage -depth 8 txt:- | sed -n 's/^0,0: (\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p')
+[ "$got" = "128 128 128" ] || fail "the PNG at square Q: $got"
 
 keys Return    # the conclusion, then the item menu
 keys 2 Return  # item menu: back to the main menu

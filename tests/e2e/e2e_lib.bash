@@ -14,6 +14,16 @@ mkdir -p "$WORK_DIR"
 # tests, which run the same program code on the test backends.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
+# At exit: the program under test, if it still runs, and whatever a script adds to CLEANUP (a
+# command run at exit, for example one that stops a helper it started).
+PROGRAM_PID=""
+CLEANUP=":"
+cleanup() {
+  [ -z "$PROGRAM_PID" ] || kill -KILL "$PROGRAM_PID" 2>/dev/null || true
+  eval "$CLEANUP"
+}
+trap cleanup EXIT
+
 fail() {
   echo "FAIL: $*" >&2
   exit 1
@@ -21,15 +31,15 @@ fail() {
 
 now_ms() { date +%s%3N; }
 
-# start_program NAME: starts the lesson in the background (PROGRAM_PID), waits for its window
-# (WINDOW) and gives it the keyboard focus.
+# start_program NAME: starts the lesson in the background (PROGRAM_PID, its stderr in
+# PROGRAM_STDERR), waits for its window (WINDOW) to show and gives it the keyboard focus.
 start_program() {
   local name=$1
   START_MS=$(now_ms)
-  "$BIN_DIR/$name" &
+  PROGRAM_STDERR=$WORK_DIR/$name.$$.stderr  # tests may run side by side
+  "$BIN_DIR/$name" 2>"$PROGRAM_STDERR" &
   PROGRAM_PID=$!
-  trap 'kill -KILL "$PROGRAM_PID" 2>/dev/null || true' EXIT
-  WINDOW=$(timeout 10 xdotool search --sync --name "^${name^}\$" | head -n 1) ||
+  WINDOW=$(timeout 10 xdotool search --sync --onlyvisible --name "^${name^}\$" | head -n 1) ||
     fail "no window named ${name^} within 10 s"
   [ -n "$WINDOW" ] || fail "no window named ${name^}"
   xdotool windowfocus --sync "$WINDOW"
@@ -41,7 +51,8 @@ keys() {
   xdotool key --delay 30 "$@"
 }
 
-# wait_exit SECONDS: waits for the program to end; fails unless it ends in time with status 0.
+# wait_exit SECONDS: waits for the program to end; fails unless it ends in time with status 0 and
+# nothing on stderr.
 wait_exit() {
   local limit=$1 waited=0
   while kill -0 "$PROGRAM_PID" 2>/dev/null; do
@@ -53,8 +64,21 @@ wait_exit() {
   done
   local status=0
   wait "$PROGRAM_PID" || status=$?
-  trap - EXIT
-  [ "$status" -eq 0 ] || fail "exit status $status"
+  PROGRAM_PID=""
+  [ "$status" -eq 0 ] || fail "exit status $status: $(head -c 2000 "$PROGRAM_STDERR")"
+  [ ! -s "$PROGRAM_STDERR" ] || fail "the program wrote to stderr: $(head -c 2000 "$PROGRAM_STDERR")"
+}
+
+# build_closer: CLOSER, a tool that asks a window to close as a window manager does when its
+# close button is clicked (WM_DELETE_WINDOW); built here from its source.
+build_closer() {
+  CLOSER=$WORK_DIR/close_window
+  if [ ! -x "$CLOSER" ] || [ "$HERE/close_window.cpp" -nt "$CLOSER" ]; then
+    # Built under a name of its own and moved, as other tests may be building it too.
+    "${CXX:-c++}" -std=c++20 -O1 -o "$CLOSER.$$" "$HERE/close_window.cpp" -lX11 ||
+      fail "cannot build close_window"
+    mv -f "$CLOSER.$$" "$CLOSER"
+  fi
 }
 
 # window_geometry: where the window shows the page. It scales the 1366 x 768 page to its size,

@@ -3,11 +3,15 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <cstring>
+#include <functional>
 
+#include "courseware/core/prompts.h"
 #include "courseware/runtime/offscreen_backend.h"
 #include "courseware/runtime/recording_backend.h"
 #include "courseware/runtime/runtime.h"
 #include "courseware/runtime/text.h"
+#include "tests/support/harness.h"
 
 namespace cw {
 namespace {
@@ -224,6 +228,89 @@ TEST_F(Pixels, PaletteColoursReadOnTheirBackgrounds) {
   EXPECT_GE(contrast(15, 10), 7.0);
   EXPECT_GE(contrast(9, 4), 4.5);     // inside the key-wait box
   EXPECT_GE(contrast(9, 12), 4.5);    // inside the next-step box
+}
+
+// At a projector's 1920 x 1080 the page is scaled by 1920 / 1366 and most box edges fall inside
+// device pixels. A prompt box and its erase cover the same pixels fully: after the erase the page
+// is exactly a blank page, not a page with a faint outline where the box was.
+TEST(ScaledPixels, AnErasedPromptLeavesABlankPage) {
+  struct Prompt {
+    const char* what;
+    const char* keys;
+    std::function<void(Ctx&)> show;
+  };
+  const Prompt prompts[] = {
+      {"the key-wait box", "x", [](Ctx& c) { wait_any_key(c); }},
+      {"the message box", "x",
+       [](Ctx& c) {
+         c.AA_s = sj("矢印キーで点Cを動かして下さい。");
+         show_message_wait_key(c);
+       }},
+      {"the next-step box", "1{enter}", [](Ctx& c) { prompt_next_step(c); }},
+      {"a box erased by itself", "",
+       [](Ctx& c) {
+         c.rt.set_draw_width(5);
+         c.rt.fill_box(333, 211, 777, 255, 3, 12);
+         c.rt.fill_box(333, 211, 777, 255, 15);
+       }},
+  };
+  const double scales[] = {1920.0 / 1366, 1280.0 / 1366, 1.5, 2560.0 / 1366, 0.75};
+  for (double scale : scales) {
+    OffscreenBackend blank(scale);
+    cairo_surface_t* want = blank.canvas().surface();
+    cairo_surface_flush(want);
+    for (const Prompt& p : prompts) {
+      auto off = std::make_unique<OffscreenBackend>(scale);
+      OffscreenBackend* b = off.get();
+      b->script.set(parse_key_script(p.keys));
+      Runtime rt(std::move(off));
+      auto c = std::make_unique<Ctx>(rt);
+      test::init_like_start(*c);
+      p.show(*c);
+      EXPECT_EQ(b->script.remaining(), 0u) << p.what;
+      cairo_surface_t* got = b->canvas().surface();
+      cairo_surface_flush(got);
+      ASSERT_EQ(cairo_image_surface_get_width(got), cairo_image_surface_get_width(want));
+      ASSERT_EQ(cairo_image_surface_get_height(got), cairo_image_surface_get_height(want));
+      int stride = cairo_image_surface_get_stride(got), h = cairo_image_surface_get_height(got);
+      int w = cairo_image_surface_get_width(got);
+      int differing = 0, first_x = -1, first_y = -1;
+      for (int y = 0; y < h; ++y) {
+        const auto* g =
+            reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(got) + y * stride);
+        const auto* e =
+            reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(want) + y * stride);
+        for (int x = 0; x < w; ++x)
+          if ((g[x] & 0xFFFFFF) != (e[x] & 0xFFFFFF) && differing++ == 0) first_x = x, first_y = y;
+      }
+      EXPECT_EQ(differing, 0) << p.what << " at scale " << scale << ", first at device (" << first_x
+                              << ", " << first_y << ")";
+    }
+  }
+}
+
+TEST(ScaledPixels, FilledBoxesEndOnDevicePixelsAndKeepTheirBorderInside) {
+  // At 1920 / 1366 the box from 96 to 400 covers device columns 135 to 563 fully (96 * 1.4056 =
+  // 134.93, 401 * 1.4056 = 563.6): every pixel is either the box's or the page's, none mixed.
+  OffscreenBackend off(1920.0 / 1366);
+  DrawCmd box;
+  box.op = Op::kFillBox;
+  box.x1 = 96, box.y1 = 657, box.x2 = 400, box.y2 = 693;
+  box.color = 13, box.fill = 4, box.pen = 3;
+  off.draw(box);
+  cairo_surface_t* s = off.canvas().surface();
+  cairo_surface_flush(s);
+  auto at = [&](int x, int y) {
+    return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) +
+                                             y * cairo_image_surface_get_stride(s))[x] &
+           0xFFFFFF;
+  };
+  const int y = 940;  // a row through the box's middle
+  EXPECT_EQ(at(134, y), 0xFFFFFFu);
+  EXPECT_EQ(at(135, y), 0xE16E00u);  // the border's first column, in the border colour
+  EXPECT_EQ(at(563, y), 0xE16E00u);
+  EXPECT_EQ(at(564, y), 0xFFFFFFu);
+  EXPECT_EQ(at(350, y), 0xFFF6C4u);  // the inside, in the fill colour
 }
 
 }  // namespace

@@ -5,9 +5,7 @@
 #include "courseware/runtime/offscreen_backend.h"
 
 namespace cw::test {
-namespace {
 
-// The state start-up leaves: Gothic 16, pen 3, the arrays, the number field, CCC1 = 4, PI.
 void init_like_start(Ctx& c) {
   c.rt.set_font_name(sj("ｺﾞｼｯｸ"));
   c.rt.set_font_size(16);
@@ -19,8 +17,6 @@ void init_like_start(Ctx& c) {
   c.CCC1 = 4;
   c.PI = 3.14159f;
 }
-
-}  // namespace
 
 Harness::Harness(const std::string& key_script) {
   auto rec = std::make_unique<RecordingBackend>();

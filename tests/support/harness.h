@@ -41,6 +41,10 @@ class Harness {
   std::unique_ptr<Ctx> ctx_;
 };
 
+// Puts a context in the state start-up leaves: Gothic 16, pen 3, the arrays, the number field,
+// CCC1 = 4, PI.
+void init_like_start(Ctx& c);
+
 // Runs `draw` on a fresh context on the offscreen backend (start-up state, no keys unless given)
 // and writes the page as PNG, for looking at a screen. Returns false if the PNG was not written.
 bool snapshot_png(const std::string& path, const std::function<void(Ctx&)>& draw,
