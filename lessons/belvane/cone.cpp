@@ -33,9 +33,9 @@ void cone_frame_and_points(cw::Ctx& c, const ConeLayout& layout) {
   const cw::lesson::GridPoint left{cone::kLeft, left_x, base_y};
   const cw::lesson::GridPoint centre{cone::kCentre, apex_x, base_y};
   const cw::lesson::GridPoint right{cone::kRight, apex_x + 4, base_y};
-  if (layout.extra)
+  if (layout.point5)
     cw::lesson::set_grid_points(
-        c, {apex, left, centre, right, {cone::kExtra, layout.extra->x, layout.extra->y}});
+        c, {apex, left, centre, right, {cone::kExtra, layout.point5->x, layout.point5->y}});
   else
     cw::lesson::set_grid_points(c, {apex, left, centre, right});
 }

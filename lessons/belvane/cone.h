@@ -25,9 +25,12 @@ inline constexpr int kExtra = 5;   // a point of the caller's, converted with th
 // Where the cone stands: the figure frame (no graph paper), the apex height k in grid units and,
 // where the caller needs one, point 5 in grid units.
 struct ConeLayout {
+  struct GridXY {
+    double x, y;
+  };
   cw::lesson::Frame frame;
   double apex_height;
-  std::optional<cw::lesson::GridPoint> extra = std::nullopt;  // its index is kExtra
+  std::optional<GridXY> point5 = std::nullopt;
 };
 
 // The frame, then pen width 5, then the points in grid units, converted to pixels in place:

@@ -49,7 +49,7 @@ const LayoutCase kLayouts[] = {
     {"k 8 with point 5",
      {.frame = {.x = 880, .y = 450, .columns = 10, .rows = 3, .size = 35},
       .apex_height = 8,
-      .extra = lesson::GridPoint{cone::kExtra, 3, 5}},
+      .point5 = ConeLayout::GridXY{3, 5}},
      {1055, 240},
      {915, 520},
      {1055, 520},

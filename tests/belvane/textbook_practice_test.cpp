@@ -160,11 +160,12 @@ TEST(TextbookPracticeItem, NoAimsScreenTheMenuLineAtOnce) {
 }
 
 TEST(TextbookPracticeItem, ANumberOutOfRangeOnlyDrawsTheLineAgain) {
-  // 0, 6, -1, an empty entry and 11/2 (5.5), then 5 leaves.
-  Harness h("0{enter}6{enter}-1{enter}{enter}11/2{enter}5{enter}");
+  // 0, 6, -1, an empty entry, 11/2 (5.5) and 3/0 (no number, not an error), then 5 leaves.
+  Harness h("0{enter}6{enter}-1{enter}{enter}11/2{enter}3/0{enter}5{enter}");
   ASSERT_TRUE(test::run_until_keys_end([&] { belvane::textbook_practice_menu(h.c()); }));
   EXPECT_EQ(h.rec().script.remaining(), 0u);
-  EXPECT_EQ(count_menu_lines(h.cmds()), 6);
+  EXPECT_EQ(count_menu_lines(h.cmds()), 7);
+  EXPECT_EQ(test::page_text(h.cmds()).find(test::kErrorText), std::string::npos);
   // Nothing but the bottom band: the line, the number field and the band's erasing.
   for (const DrawCmd& d : h.rec().drawn()) {
     const bool corners = d.op == Op::kLine || d.op == Op::kBox || d.op == Op::kFillBox;
