@@ -109,14 +109,14 @@ void draw_sector(Ctx& c, const AngleSector& sector) {
   draw_angle_arcs(c);
 }
 
-void draw_tick(Ctx& c, int a, int b) {
+void draw_tick(Ctx& c, int a, int b, double half_length) {
   c.AX = c.X_a(a);
   c.AY = c.Y_a(a);
   c.BX = c.X_a(b);
   c.BY = c.Y_a(b);
   c.HONSU = 1;
   c.AIDA = 8;
-  c.NAGASA = 8;
+  c.NAGASA = sng(half_length);
   c.ITI = 0;
   c.CCC2 = 3;
   draw_equal_ticks(c);

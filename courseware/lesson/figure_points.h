@@ -95,8 +95,8 @@ struct AngleSector {
 };
 void draw_sector(Ctx& c, const AngleSector& sector);
 
-// draw_equal_ticks with one 16-px tick in colour 3 across the segment from point a to point b,
-// 8 px past its midpoint towards b.
-void draw_tick(Ctx& c, int a, int b);
+// draw_equal_ticks with one tick in colour 3 across the segment from point a to point b, 8 px
+// past its midpoint towards b, reaching `half_length` px to each side (16 px long by default).
+void draw_tick(Ctx& c, int a, int b, double half_length = 8);
 
 }  // namespace cw::lesson

@@ -21,4 +21,8 @@ set(belvane_SOURCES
   belvane/pyramid_net.cpp
   belvane/number_line.cpp
   belvane/practice_cells.cpp
+  belvane/cone.cpp
+  belvane/textbook_practice.cpp
+  belvane/tangent_length.cpp
+  belvane/cone_volume.cpp
 )

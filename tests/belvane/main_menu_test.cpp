@@ -28,11 +28,10 @@ std::string without_blanks(std::string s) {
 }
 
 enum class Outcome {
-  kEnds,            // the program ended, the key after the entry is left unread
-  kRedraws,         // out of range: the menu drawn again at once
-  kRedrawsViaItem,  // in range, the item's target (not built yet) returned: page cleared first
-  kSummitItem,      // item 1 started on a cleared page
-  kStartsItem,      // another built item started on a cleared page: its aims are drawn
+  kEnds,        // the program ended, the key after the entry is left unread
+  kRedraws,     // out of range: the menu drawn again at once
+  kSummitItem,  // item 1 started on a cleared page
+  kStartsItem,  // another built item started on a cleared page: its aims are drawn
 };
 
 struct MenuCase {
@@ -48,6 +47,7 @@ void PrintTo(const MenuCase& k, std::ostream* os) {
 constexpr const char* kSpecialAims = "三平方の定理を利用して、正三角形の高さと面積を求めよう。";
 constexpr const char* kChordAims = "三平方の定理を利用して弦の長さを求めよう。";
 constexpr const char* kSolidsAims = "三平方の定理を利用して空間のいろいろな長さを求めよう。";
+constexpr const char* kPracticeMenu = "（練習問題）の解答";
 
 class BelvaneMainMenuChoice : public ::testing::TestWithParam<MenuCase> {};
 
@@ -73,12 +73,6 @@ TEST_P(BelvaneMainMenuChoice, EndsRedrawsOrStartsTheItem) {
       EXPECT_EQ(h.rec().script.remaining(), 0u);
       EXPECT_EQ(count_panels(h), 2);
       EXPECT_EQ(clears, 2);
-      EXPECT_FALSE(summit);
-      break;
-    case Outcome::kRedrawsViaItem:
-      EXPECT_EQ(h.rec().script.remaining(), 0u);
-      EXPECT_EQ(count_panels(h), 2);
-      EXPECT_EQ(clears, 3);
       EXPECT_FALSE(summit);
       break;
     case Outcome::kSummitItem:
@@ -116,8 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // 3/2 is 1.5 but selects item 3.
                       MenuCase{"3/2", Outcome::kStartsItem, kChordAims},
                       MenuCase{"4", Outcome::kStartsItem, kSolidsAims},
-                      // Items still to come draw the main menu again.
-                      MenuCase{"5", Outcome::kRedrawsViaItem}));
+                      // Item 5 has no aims: its menu line at once.
+                      MenuCase{"5", Outcome::kStartsItem, kPracticeMenu}));
 
 // The range test reads the value, the dispatch the typed text.
 TEST(BelvaneMainMenuDispatch, PicksTheTargetOfTheTypedTextsLeadingNumber) {

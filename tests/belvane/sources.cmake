@@ -15,4 +15,7 @@ list(APPEND SUITE_SOURCES
   belvane/solids_test.cpp
   belvane/solids_walk_test.cpp
   belvane/figure_calls_test.cpp
+  belvane/cone_test.cpp
+  belvane/textbook_practice_test.cpp
+  belvane/program_walk_test.cpp
 )
