@@ -1,2 +1,5 @@
 list(APPEND SUITE_SOURCES
+  corlith/menu_test.cpp
+  corlith/answers_test.cpp
+  corlith/walk_test.cpp
 )
