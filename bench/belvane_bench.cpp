@@ -1,6 +1,6 @@
-// Belvane's item 3 on the offscreen backend: what a key press costs in its scenes (the chord
-// figures with their dotted arcs, the coordinate planes, the practice's new problem on a cleared
-// page) before the frame is presented.
+// Belvane's items 3 and 4 on the offscreen backend: what a key press costs in their scenes (the
+// chord figures with their dotted arcs, the coordinate planes, the practice's new problem on a
+// cleared page, the solids redrawn after each strip clear) before the frame is presented.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -42,5 +42,16 @@ void BM_PracticeProblems(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * (problems + 1));
 }
 BENCHMARK(BM_PracticeProblems)->Unit(benchmark::kMillisecond);
+
+void BM_ItemFourEveryScene(benchmark::State& state) {
+  auto x = [](int n) { return std::string(static_cast<size_t>(n), 'x'); };
+  const std::string script = "4{enter}1{enter}" + x(13) + "2{enter}" + x(4) + "3{enter}" + x(13) +
+                             "4{enter}" + x(10) + "5{enter}" + x(12) + "6{enter}" + x(7) +
+                             "7{enter}6{enter}";
+  size_t keys = 0;
+  for (auto _ : state) keys += run(script);
+  state.SetItemsProcessed(static_cast<int64_t>(keys));
+}
+BENCHMARK(BM_ItemFourEveryScene)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "courseware/figures/frame.h"
 #include "courseware/figures/polygon.h"
 #include "courseware/figures/ticks.h"
+#include "courseware/lesson/scene.h"
 
 namespace cw::lesson {
 
@@ -51,15 +52,25 @@ void set_angle_points(Ctx& c, int v, int p, int q) {
   c.ZY2 = c.Y_a(q);
 }
 
-void draw_outline(Ctx& c, std::initializer_list<int> points, std::string_view labels) {
+void draw_outline(Ctx& c, std::initializer_list<int> points, std::string_view labels,
+                  double label_distance) {
   set_polygon_points(c, points);
   c.KAKU = static_cast<float>(points.size());
   c.SIZE1 = 5;
   c.CCC2 = 0;
   c.CCC1 = 0;
-  c.NAGASA = 10;
+  c.NAGASA = sng(label_distance);
   c.AAA_s = sj(labels);
   draw_polygon(c);
+}
+
+void draw_segment(Ctx& c, int i, int j, double colour) {
+  c.rt.line(c.X_a(i), c.Y_a(i), c.X_a(j), c.Y_a(j), colour);
+}
+
+void draw_label(Ctx& c, const PointLabel& label) {
+  draw_text(c, c.X_a(label.at) + label.dx, c.Y_a(label.at) + label.dy, label.colour,
+            sj(label.text));
 }
 
 void draw_arc(Ctx& c, const DimensionArc& arc) {
@@ -74,13 +85,14 @@ void draw_arc(Ctx& c, const DimensionArc& arc) {
   c.CCC1 = sng(arc.label_colour);
   c.AAA_s = arc.label;
   c.AAAY = sng(arc.label_dy);
+  c.AAAX = sng(arc.label_dx);
   draw_dimension_arc(c);
 }
 
 void draw_mark(Ctx& c, const RightAngleMark& mark) {
   set_angle_points(c, mark.vertex, mark.ray1, mark.ray2);
   c.NAGASA = sng(mark.size);
-  c.CCC2 = 5;
+  c.CCC2 = sng(mark.colour);
   c.ITI = sng(mark.iti);
   draw_right_angle_mark(c);
 }

@@ -41,8 +41,23 @@ void set_polygon_points(Ctx& c, std::initializer_list<int> points);
 void set_angle_points(Ctx& c, int v, int p, int q);
 
 // draw_polygon over the listed points with sides of pen width 5 in colour 0 and the labels of
-// `labels` ("" none, "1" the names X$(k), a letter counting on from it) in colour 0, 10 px out.
-void draw_outline(Ctx& c, std::initializer_list<int> points, std::string_view labels);
+// `labels` ("" none, "1" the names X$(k), a letter counting on from it) in colour 0,
+// `label_distance` px out.
+void draw_outline(Ctx& c, std::initializer_list<int> points, std::string_view labels,
+                  double label_distance = 10);
+
+// LINE from point i to point j in `colour`, with the pen width in force.
+void draw_segment(Ctx& c, int i, int j, double colour);
+
+// A label (UTF-8 markup) with its top-left corner at point `at` moved by (dx, dy), drawn with
+// draw_formula in `colour`; the text cursor is kept.
+struct PointLabel {
+  int at;
+  double dx, dy;
+  std::string_view text;
+  int colour;
+};
+void draw_label(Ctx& c, const PointLabel& label);
 
 // draw_dimension_arc from point `from` to point `to`.
 struct DimensionArc {
@@ -54,14 +69,16 @@ struct DimensionArc {
   int label_colour;     // CCC1
   Text label;           // AAA$, markup in code page 932 (empty: none)
   double label_dy = 0;  // AAAY
+  double label_dx = 0;  // AAAX
 };
 void draw_arc(Ctx& c, const DimensionArc& arc);
 
-// draw_right_angle_mark at vertex v between the rays through p and q, in colour 5.
+// draw_right_angle_mark at vertex v between the rays through p and q, in colour 5 unless given.
 struct RightAngleMark {
   int vertex, ray1, ray2;
-  double size;  // NAGASA
-  double iti;   // -1 exchanges the rays (the same mark)
+  double size;     // NAGASA
+  double iti;      // -1 exchanges the rays (the same mark)
+  int colour = 5;  // CCC2
 };
 void draw_mark(Ctx& c, const RightAngleMark& mark);
 

@@ -59,10 +59,14 @@ void write_on(Ctx& c, double colour, const Text& text) {
 void write_lines(Ctx& c, std::span<const Line> lines) {
   for (const Line& l : lines) {
     if (l.same_line)
-      write_on(c, l.colour, sj(l.text));
+      write_at(c, c.XI2 + l.dx, c.YI1, l.colour, sj(l.text));
     else
-      write_line(c, l.colour, sj(l.text), l.step);
+      write_at(c, c.XI1 + l.dx, c.YI1 + l.step, l.colour, sj(l.text));
   }
+}
+
+void write_lines(Ctx& c, std::initializer_list<Line> lines) {
+  write_lines(c, std::span<const Line>(lines.begin(), lines.size()));
 }
 
 void scene(Ctx& c, const Heading& heading, double left) {

@@ -37,14 +37,16 @@ void write_line(Ctx& c, double colour, const Text& text, double step = 60);
 void write_on(Ctx& c, double colour, const Text& text);
 
 // One text of a step given as data (UTF-8 markup): a new line `step` below the current one at
-// XI1, or, with same_line, on the current line after the last text.
+// XI1, or, with same_line, on the current line after the last text; `dx` px right of that anchor.
 struct Line {
   int colour;
   std::string_view text;
   double step = 60;
   bool same_line = false;
+  double dx = 0;
 };
 void write_lines(Ctx& c, std::span<const Line> lines);
+void write_lines(Ctx& c, std::initializer_list<Line> lines);
 
 // --- scene
 

@@ -1,6 +1,7 @@
 // Belvane's main menu.
 #include "courseware/lesson/skeleton.h"
 #include "lessons/belvane/belvane.h"
+#include "lessons/belvane/solids.h"
 
 namespace belvane {
 
@@ -10,9 +11,9 @@ const MainMenu& main_menu_data() {
   static const MainMenu menu{
       .items = {"1　富士山の頂上から見わたせる範囲は?", "2　正三角形、3辺の比",
                 "3　弦、2点間の距離", "4　直方体,錐体", "5　P197 練習問題", "6　終了"},
-      // Items still to come draw the main menu again until they are built.
-      .targets = {summit_view_item, special_triangles_item, chord_distance_item,
-                  cw::lesson::menu_return_line, cw::lesson::menu_return_line},
+      // Item 5 draws the main menu again until it is built.
+      .targets = {summit_view_item, special_triangles_item, chord_distance_item, solids_item,
+                  cw::lesson::menu_return_line},
       .prompt_drawn_first = true,
   };
   return menu;

@@ -14,4 +14,11 @@ set(belvane_SOURCES
   belvane/special_triangles.cpp
   belvane/special_practice.cpp
   belvane/special_answers.cpp
+  belvane/solids.cpp
+  belvane/cuboid.cpp
+  belvane/pyramid.cpp
+  belvane/pyramid_rows.cpp
+  belvane/pyramid_net.cpp
+  belvane/number_line.cpp
+  belvane/practice_cells.cpp
 )

@@ -14,29 +14,8 @@
 namespace cw {
 namespace {
 
-// The item menu erases the bottom band after every number it reads.
-bool is_menu_read(const DrawCmd& d) {
-  return d.op == Op::kFillBox && d.x1 == 0 && d.y1 == 657 && d.x2 == 992 && d.y2 == 720;
-}
-
-bool is_main_menu_panel(const DrawCmd& d) {
-  return d.op == Op::kFillBox && d.fill == 10;
-}
-
 bool is_practice_prompt(const DrawCmd& d) {
   return d.op == Op::kFillBox && d.x1 == 96 && d.y1 == 639 && d.fill == 12;
-}
-
-// What was drawn after each number the item menu read, up to the next one.
-std::vector<std::vector<DrawCmd>> after_each_menu_read(const std::vector<DrawCmd>& cmds) {
-  std::vector<std::vector<DrawCmd>> parts;
-  for (const DrawCmd& d : cmds) {
-    if (is_menu_read(d))
-      parts.emplace_back();
-    else if (!parts.empty())
-      parts.back().push_back(d);
-  }
-  return parts;
 }
 
 TEST(BelvaneWalk, ItemThreeVisitsEveryScene) {
@@ -66,14 +45,14 @@ TEST(BelvaneWalk, ItemThreeVisitsEveryScene) {
   EXPECT_EQ(h.rec().script.remaining(), 1u) << "the program did not end at item 6";
   EXPECT_EQ(h.joined_text().find(test::kErrorText), std::string::npos);
 
-  const auto parts = after_each_menu_read(h.cmds());
+  const auto parts = test::parts_after(h.cmds(), test::is_bottom_band_erase);
   ASSERT_EQ(parts.size(), std::size(visits));
   for (size_t i = 0; i < parts.size(); ++i) {
     SCOPED_TRACE(visits[i].keys);
     int prompts = 0, menus = 0;
     for (const DrawCmd& d : parts[i]) {
       prompts += is_practice_prompt(d);
-      menus += is_main_menu_panel(d);
+      menus += test::is_main_menu_panel(d);
     }
     EXPECT_EQ(test::count_key_wait_boxes(parts[i]), visits[i].key_waits);
     EXPECT_EQ(test::count_page_clears(parts[i]), visits[i].page_clears);
@@ -94,7 +73,7 @@ TEST(BelvaneRandomKeys, ManyKeysInItemThreeNeverTheErrorScreen) {
   int waits = 0, prompts = 0, scenes = 0, visits = 0;
   const test::RandomRun run = test::run_random_keys(
       sj(belvane::kTitle), belvane::belvane_main_menu, keys, [&](const DrawCmd& d) {
-        if (is_main_menu_panel(d)) in_item = false;
+        if (test::is_main_menu_panel(d)) in_item = false;
         // The item's menu line starts with the glyph ①.
         if (d.op == Op::kText && d.text == "①" && d.y1 == 666 && !in_item) {
           in_item = true;

@@ -47,6 +47,7 @@ void PrintTo(const MenuCase& k, std::ostream* os) {
 
 constexpr const char* kSpecialAims = "三平方の定理を利用して、正三角形の高さと面積を求めよう。";
 constexpr const char* kChordAims = "三平方の定理を利用して弦の長さを求めよう。";
+constexpr const char* kSolidsAims = "三平方の定理を利用して空間のいろいろな長さを求めよう。";
 
 class BelvaneMainMenuChoice : public ::testing::TestWithParam<MenuCase> {};
 
@@ -114,8 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MenuCase{"3", Outcome::kStartsItem, kChordAims},
                       // 3/2 is 1.5 but selects item 3.
                       MenuCase{"3/2", Outcome::kStartsItem, kChordAims},
+                      MenuCase{"4", Outcome::kStartsItem, kSolidsAims},
                       // Items still to come draw the main menu again.
-                      MenuCase{"4", Outcome::kRedrawsViaItem},
                       MenuCase{"5", Outcome::kRedrawsViaItem}));
 
 // The range test reads the value, the dispatch the typed text.

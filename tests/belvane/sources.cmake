@@ -11,4 +11,8 @@ list(APPEND SUITE_SOURCES
   belvane/special_practice_test.cpp
   belvane/special_answers_test.cpp
   belvane/special_triangles_walk_test.cpp
+  belvane/pyramid_test.cpp
+  belvane/solids_test.cpp
+  belvane/solids_walk_test.cpp
+  belvane/figure_calls_test.cpp
 )

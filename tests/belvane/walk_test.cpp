@@ -57,7 +57,7 @@ TEST(BelvaneWalk, EverySceneOfItemOneAndTheEnd) {
 
   int panels = 0;
   for (const DrawCmd& d : h.of(Op::kFillBox)) panels += d.fill == 10;
-  EXPECT_EQ(panels, 3);  // at start, after 0 and after item 1
+  EXPECT_EQ(panels, 3);                                     // at start, after 0 and after item 1
   EXPECT_EQ(test::count_page_clears(h.cmds()), 3 + 1 + 4);  // menus, the item's start, scenes
 }
 

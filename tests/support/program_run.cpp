@@ -24,9 +24,28 @@ int count_key_waits(const std::vector<DrawCmd>& cmds) {
   return n;
 }
 
+bool is_bottom_band_erase(const DrawCmd& d) {
+  return d.op == Op::kFillBox && d.x1 == 0 && d.y1 == 657 && d.x2 == 992 && d.y2 == 720;
+}
+
+bool is_main_menu_panel(const DrawCmd& d) {
+  return d.op == Op::kFillBox && d.fill == 10;
+}
+
+std::vector<std::vector<DrawCmd>> parts_after(const std::vector<DrawCmd>& cmds,
+                                              bool (*mark)(const DrawCmd&)) {
+  std::vector<std::vector<DrawCmd>> parts;
+  for (const DrawCmd& d : cmds) {
+    if (mark(d))
+      parts.emplace_back();
+    else if (!parts.empty())
+      parts.back().push_back(d);
+  }
+  return parts;
+}
+
 void WatchingBackend::draw(const DrawCmd& cmd) {
-  if (cmd.op == Op::kText && cmd.text.find(kErrorText) != std::string::npos)
-    error_text += cmd.text;
+  if (cmd.op == Op::kText && cmd.text.find(kErrorText) != std::string::npos) error_text += cmd.text;
   if (on_draw) on_draw(cmd);
   if (++since_poll > kMaxDrawsPerKey) throw std::runtime_error("drawing without polling");
 }

@@ -31,6 +31,15 @@ inline int count_next_step_prompts(const std::vector<DrawCmd>& cmds) {
   return n;
 }
 
+// The bottom band (0, 657)-(992, 720) erased: what an item menu does after every number it reads.
+bool is_bottom_band_erase(const DrawCmd& d);
+// The main menu's panel, a box filled with colour 10.
+bool is_main_menu_panel(const DrawCmd& d);
+// What was drawn after each command that `mark` picks, up to the next one (what comes before the
+// first is left out): with is_bottom_band_erase, what followed each choice at an item menu.
+std::vector<std::vector<DrawCmd>> parts_after(const std::vector<DrawCmd>& cmds,
+                                              bool (*mark)(const DrawCmd&));
+
 // A backend that keeps nothing: it watches the texts for the error screen and counts what is
 // drawn between two key polls, so a loop that draws without ever polling is caught. `on_draw`
 // (if set) sees every command, for a test's own counters.
@@ -65,8 +74,8 @@ struct RandomRun {
   int runs = 0;           // program starts: the keys start it again whenever it ends
   int ended_by_menu = 0;  // runs that ended at the main menu's last item
   size_t keys_read = 0;
-  std::string error_text;       // the error screen's text, if it was ever drawn
-  size_t error_after_key = 0;   // how many keys had been read when it was
+  std::string error_text;      // the error screen's text, if it was ever drawn
+  size_t error_after_key = 0;  // how many keys had been read when it was
 };
 
 // Runs the program on the watching backend until every key is read, starting it again whenever
