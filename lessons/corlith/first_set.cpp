@@ -7,6 +7,7 @@
 #include "courseware/lesson/scene.h"
 #include "lessons/belvane/chord.h"
 #include "lessons/belvane/equilateral.h"
+#include "lessons/belvane/pyramid.h"
 #include "lessons/corlith/answer_frame.h"
 #include "lessons/corlith/corlith.h"
 
@@ -187,8 +188,29 @@ void first_set_answer_8(Ctx& c) {
   text_answer(c, 8, false, kAnswer8);
 }
 
-void first_set_answer_9(Ctx&) {
-  // The square pyramid follows with Belvane's pyramid scene; until then the line is drawn again.
+void first_set_answer_9(Ctx& c) {
+  // The regular square pyramid with base edge 6 cm and lateral edge 6 cm: its height and volume.
+  static const belvane::PyramidRow row{
+      .opening = {.kind = belvane::PyramidOpening::Kind::kAnswerFrame, .draw = frame_of(9)},
+      .apex_height = 6,
+      .base_edge = "6",
+      .lateral_edge = "6",
+      .first_gap = 60,
+      .lead_in = "",
+      .ac_text = {{0, "6!2ﾝcm,", 0, true}, {0, "AH=", 0, true}},
+      .ah_working = "6!2ﾝ/2=",
+      .ah_value = "3!2ﾝ(cm)",
+      .ah_label = "3!2ﾝ㎝",
+      .pythagoras = "6^2=OH^2+",
+      .ah_squared = "(3!2ﾝ)^2",
+      // This answer writes the exponent after the parenthesis with "\".
+      .oh_squared_line = "OH^2=6^2-(3!2ﾝ)\\2=36-18=18",
+      .oh_root = "OH=!18ﾝ=",
+      .oh_value = "3!2ﾝ(cm)",
+      .volume_working = "ﾀ1/3ﾀ*6*6*3!2ﾝ=",
+      .volume_value = "36!2ﾝ(cm^3)",
+  };
+  belvane::square_pyramid_scene(c, row);
 }
 
 }  // namespace corlith

@@ -324,6 +324,35 @@ TEST(CorlithFirstSet, AnswerSixTheChordUnderTheFrame) {
   EXPECT_EQ(h.c().XI1, 121);
 }
 
+// Answer 9: the square-pyramid scene with Corlith's row under Corlith's frame.
+TEST(CorlithFirstSet, AnswerNineThePyramidUnderTheFrame) {
+  Harness h(keys(12));
+  ASSERT_TRUE(run_answer(h, 9));
+  const auto& cmds = h.cmds();
+  EXPECT_TRUE(test::has_fill_box(cmds, 30, 30, 286, 78, 13)) << "the page cell";
+  EXPECT_TRUE(test::has_fill_box(cmds, 296, 30, 340, 78, 3)) << "the number cell";
+  // The first line 60 px under the cells' row; AC and AH on one line; the volume last, in
+  // colour 5.
+  expect_lines(cmds,
+               {
+                   {30, 90, 0, "正方形ABCDの対角線の交点をHとすると、"},
+               },
+               748);
+  // The apex for the height 6: 35 px a unit above H (993, 440).
+  EXPECT_EQ(h.c().X_a(0), 993);
+  EXPECT_EQ(h.c().Y_a(0), 230);
+  // The last text of the column is the volume's value, in colour 5, on the line of "(体積) ".
+  const DrawCmd* last = nullptr;
+  for (const DrawCmd& d : cmds)
+    if (d.op == Op::kText && d.x1 < 748 && d.y1 < 640) last = &d;
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->color, 5);
+  EXPECT_EQ(test::text_at(cmds, 30, 570), "(体積)");
+  // The height's line keeps this answer's own exponent sign after the parenthesis: the 2 is drawn
+  // small and raised, as "^2" would be.
+  EXPECT_EQ(test::row_text(cmds, 30, 450), "OH2=62(32)2=3618=18");
+}
+
 // Choosing an answer again draws the same page again; another answer in between changes nothing.
 TEST(CorlithFirstSet, RepeatedVisitsDrawTheSamePage) {
   for (int k = 1; k <= 9; ++k) {

@@ -50,13 +50,20 @@ TEST(CorlithWalk, EveryAnswerOfTheFirstSetAndTheEnd) {
     int panels;  // main menus drawn
   };
   const std::vector<Visit> visits = {
-      {"1", 4, 1, 1, 0},  {"2", 19, 1, 1, 0}, {"3", 12, 1, 1, 0}, {"4", 6, 1, 1, 0},
-      {"5", 5, 1, 1, 0},  {"6", 6, 1, 1, 0},  {"7", 3, 1, 1, 0},  {"8", 3, 1, 1, 0},
-      {"9", 12, 1, 1, 0}, {"11", 0, 0, 1, 0},  // out of range: the line again over answer 9's
-                                               // picture
-      {"10", 0, 2, 1, 1},                      // the main menu, then 2: the second set
-      {"1", 0, 0, 1, 0},                       // not built yet: its line again
-      {"10", 0, 1, 0, 1},                      // the main menu, then 3: the end
+      {"1", 4, 1, 1, 0},
+      {"2", 19, 1, 1, 0},
+      {"3", 12, 1, 1, 0},
+      {"4", 6, 1, 1, 0},
+      {"5", 5, 1, 1, 0},
+      {"6", 6, 1, 1, 0},
+      {"7", 3, 1, 1, 0},
+      {"8", 3, 1, 1, 0},
+      {"9", 12, 1, 1, 0},
+      {"11", 0, 0, 1, 0},  // out of range: the line again over answer 9's
+                           // picture
+      {"10", 0, 2, 1, 1},  // the main menu, then 2: the second set
+      {"1", 0, 0, 1, 0},   // not built yet: its line again
+      {"10", 0, 1, 0, 1},  // the main menu, then 3: the end
   };
   std::string keys = "0{enter}1{enter}";
   for (size_t i = 0; i < visits.size(); ++i) {
