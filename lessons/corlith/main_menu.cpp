@@ -1,8 +1,53 @@
+// Corlith's main menu and its two answer-set menus.
 #include "lessons/corlith/corlith.h"
 
 namespace corlith {
 
-// The lesson's menus come with its own stage; until then the program starts and ends.
-void corlith_main_menu(cw::Ctx& c) { c.rt.end_program(); }
+using cw::lesson::ItemMenu;
+using cw::lesson::MainMenu;
+
+const MainMenu& main_menu_data() {
+  static const MainMenu menu{
+      .items = {"1　P198(ラモスク)", "2　P200(ペリドナ)", "3　終了"},
+      // A typed text that selects neither set (2.5 passes the range test, 4/2 too) opens the
+      // first set.
+      .targets = {first_set_menu, second_set_menu},
+  };
+  return menu;
+}
+
+void corlith_main_menu(cw::Ctx& c) {
+  cw::lesson::main_menu(c, main_menu_data());
+}
+
+const ItemMenu& first_set_menu_data() {
+  static const ItemMenu menu{
+      .line = "P198(ラモスク)　①～⑨解答　　　⑩終了",
+      .scenes = {first_set_answer_1, first_set_answer_2, first_set_answer_3, first_set_answer_4,
+                 first_set_answer_5, first_set_answer_6, first_set_answer_7, first_set_answer_8,
+                 first_set_answer_9},
+  };
+  return menu;
+}
+
+const ItemMenu& second_set_menu_data() {
+  // The second set's answers come with their own stage; until then a choice draws the line again.
+  using cw::lesson::menu_return_line;
+  static const ItemMenu menu{
+      .line = "P200(ペリドナ)　①～⑨解答　　　⑩終了",
+      .scenes = {menu_return_line, menu_return_line, menu_return_line, menu_return_line,
+                 menu_return_line, menu_return_line, menu_return_line, menu_return_line,
+                 menu_return_line},
+  };
+  return menu;
+}
+
+void first_set_menu(cw::Ctx& c) {
+  cw::lesson::item_menu(c, first_set_menu_data());
+}
+
+void second_set_menu(cw::Ctx& c) {
+  cw::lesson::item_menu(c, second_set_menu_data());
+}
 
 }  // namespace corlith

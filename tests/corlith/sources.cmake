@@ -1,2 +1,6 @@
 list(APPEND SUITE_SOURCES
+  corlith/menu_test.cpp
+  corlith/answers_test.cpp
+  corlith/walk_test.cpp
+  corlith/column_text_test.cpp
 )

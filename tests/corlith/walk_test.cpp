@@ -1,0 +1,140 @@
+// Corlith as a whole program on test backends: a walk through its menus that visits every answer
+// of the first set and checks its key waits, and a long seeded run of random keys.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "courseware/core/start.h"
+#include "courseware/runtime/keyboard.h"
+#include "lessons/corlith/corlith.h"
+#include "tests/ardwyn/screen.h"
+#include "tests/support/program_run.h"
+
+namespace cw {
+namespace {
+
+// The set menus erase the bottom band after every number they read.
+bool is_band_erase(const DrawCmd& d) {
+  return d.op == Op::kFillBox && d.x1 == 0 && d.y1 == 657 && d.x2 == 992 && d.y2 == 720;
+}
+
+bool is_panel(const DrawCmd& d) {
+  return d.op == Op::kFillBox && d.fill == 10;
+}
+
+// The set menu's line, by its first glyph.
+bool is_set_line(const DrawCmd& d) {
+  return d.op == Op::kText && d.x1 == 16 && d.y1 == 666;
+}
+
+// What was drawn after each number a set menu read, up to the next one.
+std::vector<std::vector<DrawCmd>> after_each_set_choice(const std::vector<DrawCmd>& cmds) {
+  std::vector<std::vector<DrawCmd>> parts;
+  for (const DrawCmd& d : cmds) {
+    if (is_band_erase(d))
+      parts.emplace_back();
+    else if (!parts.empty())
+      parts.back().push_back(d);
+  }
+  return parts;
+}
+
+TEST(CorlithWalk, EveryAnswerOfTheFirstSetAndTheEnd) {
+  struct Visit {
+    std::string choice;  // typed at the set menu
+    int key_waits;
+    int page_clears;
+    int lines;   // set-menu lines drawn after it (the next reading)
+    int panels;  // main menus drawn
+  };
+  const std::vector<Visit> visits = {
+      {"1", 4, 1, 1, 0},
+      {"2", 19, 1, 1, 0},
+      {"3", 12, 1, 1, 0},
+      {"4", 6, 1, 1, 0},
+      {"5", 5, 1, 1, 0},
+      {"6", 6, 1, 1, 0},
+      {"7", 3, 1, 1, 0},
+      {"8", 3, 1, 1, 0},
+      {"9", 12, 1, 1, 0},
+      {"11", 0, 0, 1, 0},  // out of range: the line again over answer 9's
+                           // picture
+      {"10", 0, 2, 1, 1},  // the main menu, then 2: the second set
+      {"1", 0, 0, 1, 0},   // not built yet: its line again
+      {"10", 0, 1, 0, 1},  // the main menu, then 3: the end
+  };
+  std::string keys = "0{enter}1{enter}";
+  for (size_t i = 0; i < visits.size(); ++i) {
+    keys +=
+        visits[i].choice + "{enter}" + std::string(static_cast<size_t>(visits[i].key_waits), 'x');
+    if (i == 10) keys += "2{enter}";
+  }
+  keys += "3{enter}x";
+  test::Harness h(keys);
+  run_program(h.c(), sj(corlith::kTitle), corlith::corlith_main_menu);
+  EXPECT_EQ(h.rec().script.remaining(), 1u) << "the program did not end at item 3";
+  EXPECT_EQ(h.joined_text().find(test::kErrorText), std::string::npos);
+
+  const auto parts = after_each_set_choice(h.cmds());
+  ASSERT_EQ(parts.size(), visits.size());
+  for (size_t i = 0; i < parts.size(); ++i) {
+    SCOPED_TRACE("visit " + std::to_string(i) + ": " + visits[i].choice);
+    int lines = 0, panels = 0;
+    for (const DrawCmd& d : parts[i]) {
+      lines += is_set_line(d);
+      panels += is_panel(d);
+    }
+    EXPECT_EQ(test::count_key_waits(parts[i]), visits[i].key_waits);
+    EXPECT_EQ(test::count_page_clears(parts[i]), visits[i].page_clears);
+    EXPECT_EQ(lines, visits[i].lines);
+    EXPECT_EQ(panels, visits[i].panels);
+  }
+  // Each answer's line follows its last text at once: no key wait after the last text.
+  for (size_t i = 0; i < 9; ++i) {
+    const auto& part = parts[i];
+    size_t last_wait = 0, line = 0;
+    for (size_t j = 0; j < part.size(); ++j) {
+      if (part[j].op == Op::kFillBox && part[j].x1 == 96 && part[j].y1 == 657) last_wait = j;
+      if (is_set_line(part[j])) line = j;
+    }
+    bool text_between = false;
+    for (size_t j = last_wait; j < line; ++j)
+      text_between |= part[j].op == Op::kText && part[j].y1 < 640;
+    EXPECT_TRUE(text_between) << "answer " << i + 1;
+  }
+}
+
+TEST(CorlithRandomKeys, NeverTheErrorScreen) {
+  // Mostly 1 at the main menu and 1 to 9 at the first set's menu (2 opens the second set, 3 ends
+  // the program). A set menu is left by 10, which the short entries cannot type: now and then
+  // an entry of 10 is put in.
+  const std::vector<Text> random = test::random_keys(20261212, 30000, "0111112345678999");
+  std::vector<Text> keys;
+  std::mt19937 gen(7);
+  for (const Text& k : random) {
+    if (gen() % 160 == 0)
+      for (const Text& key : {Text(1, key::kBackspace), Text("1"), Text("0"), Text(1, key::kEnter)})
+        keys.push_back(key);
+    keys.push_back(k);
+  }
+  int frames = 0, chords = 0, triangles = 0;
+  const test::RandomRun run = test::run_random_keys(
+      sj(corlith::kTitle), corlith::corlith_main_menu, keys, [&](const DrawCmd& d) {
+        // The first set's page cell.
+        if (d.op == Op::kFillBox && d.x2 - d.x1 == 256 && d.fill == 13) ++frames;
+        if (d.op == Op::kCircle && d.r == 280) ++chords;
+        if (d.op == Op::kText && d.text == "D" && d.x1 == 972) ++triangles;
+      });
+  ASSERT_EQ(run.error_text, "") << "after key " << run.error_after_key;
+  EXPECT_EQ(run.keys_read, keys.size());
+  EXPECT_GT(run.runs, 1) << "the keys never reached the main menu's item 3";
+  EXPECT_EQ(run.ended_by_menu, run.runs - 1);
+  EXPECT_GT(frames, 300) << "the keys seldom reached the answers";
+  EXPECT_GT(chords, 20) << "the keys seldom reached answer 6";
+  EXPECT_GT(triangles, 20) << "the keys seldom reached answer 4";
+}
+
+}  // namespace
+}  // namespace cw

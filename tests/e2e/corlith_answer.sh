@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Corlith in a real window: its main menu, the first set's answer 1 (screenshot of its answer
+# frame), back through the set menu to the main menu and its last item. The program must end by
+# itself with status 0.
+source "$(dirname "$0")/e2e_lib.bash" "$@"
+
+start_program corlith
+
+# The main menu: the deep blue panel (palette 10) with the white page below it.
+shot=$WORK_DIR/corlith.xwd
+screenshot_when "$shot" 1000 500 "10 30 75"
+check_pixel 1000 500 "10 30 75" "the menu panel"
+check_pixel 700 700 "255 255 255" "the page below the panel"
+
+keys 1 Return  # main menu: the first set
+keys 1 Return  # its menu: answer 1
+# The answer frame: the page cell (fill 13, orange) and under it the number cell (fill 3, blue);
+# the panel is gone.
+screenshot_when "$shot" 60 70 "225 110 0"
+[ "$(stat -c %s "$shot")" -ge $((1366 * 768 * 4)) ] || fail "the screenshot is too small"
+check_pixel 60 70 "225 110 0" "the page cell"
+check_pixel 45 132 "0 70 200" "the number cell under the page cell"
+check_pixel 1000 500 "255 255 255" "the page where the panel was"
+if [ -x "$BIN_DIR/../tools/xwd2png" ]; then
+  "$BIN_DIR/../tools/xwd2png" "$shot" "$WORK_DIR/corlith_answer.png" || true
+fi
+
+keys x x x x    # the answer's four key waits
+keys 1 0 Return # set menu: back to the main menu
+screenshot_when "$shot" 1000 500 "10 30 75"
+check_pixel 1000 500 "10 30 75" "the menu panel again"
+keys 3 Return   # main menu: the end
+wait_exit 5
+
+elapsed=$(($(now_ms) - START_MS))
+echo "corlith ran for $elapsed ms"
+[ "$elapsed" -le 10000 ] || fail "the run took $elapsed ms"
