@@ -4,4 +4,9 @@ set(dravik_SOURCES
   dravik/populations.cpp
   dravik/sampling.cpp
   dravik/statistics.cpp
+  dravik/steps.cpp
+  dravik/using_surveys.cpp
+  dravik/estimates.cpp
+  dravik/textbook_answers.cpp
+  dravik/ten_draws.cpp
 )
