@@ -325,6 +325,26 @@ TEST(DravikEstimates, ExampleOneTwiceDrawsTheSamePicture) {
   EXPECT_EQ(first, picture(h.cmds()));
 }
 
+TEST(DravikEstimates, RepeatedVisitsConvertOnlyTheFigurePoints) {
+  // The figures convert points 1 to 6 alone: a table's columns kept in X(10) and up, and any
+  // other point, stay as they are however often the examples are shown.
+  DravikHarness h(std::string(23 * 20, 'k'));
+  Ctx& c = h.c();
+  c.X_a(0) = 1;
+  c.X_a(10) = 720;
+  c.Y_a(10) = 30;
+  for (int visit = 0; visit < 20; ++visit) {
+    dravik::reading_estimate_scene(c);
+    dravik::black_ball_estimate_scene(c);
+  }
+  EXPECT_EQ(h.rec().script.remaining(), 0u);
+  EXPECT_EQ(c.X_a(0), 1);
+  EXPECT_EQ(c.X_a(10), 720);
+  EXPECT_EQ(c.Y_a(10), 30);
+  EXPECT_EQ(c.X_a(5), 958);
+  EXPECT_EQ(test::page_text(h.cmds()).find(test::kErrorText), std::string::npos);
+}
+
 // --- the pieces no menu reaches
 
 TEST(DravikUnreached, TheP206AnswerWorksOutItsQuotient) {
