@@ -87,9 +87,10 @@ TEST(DravikWalk, EveryMainMenuItemAndBackToTheEnd) {
     int panels;
   };
   const Case cases[] = {
-      // Items 1 to 5 draw the menu again until they are built; 6 always does, and so does a
-      // number out of range; 7 ends the program.
-      {"1{enter}2{enter}3{enter}4{enter}5{enter}6{enter}7{enter}x", 7},
+      // Items 1 and 2 come back to the menu from their last choice; items 3 to 5 draw the menu
+      // again until they are built; 6 always does, and so does a number out of range; 7 ends the
+      // program.
+      {"1{enter}8{enter}2{enter}4{enter}3{enter}4{enter}5{enter}6{enter}7{enter}x", 7},
       {"0{enter}8{enter}-1{enter}{enter}7{enter}x", 5},
       // Any entry whose value is 7 ends it.
       {"14/2{enter}x", 1},
