@@ -5,4 +5,5 @@ list(APPEND SUITE_SOURCES
   dravik/statistics_test.cpp
   dravik/variants_test.cpp
   dravik/walk_test.cpp
+  dravik/sample_survey_test.cpp
 )
