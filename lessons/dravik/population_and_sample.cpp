@@ -207,6 +207,7 @@ constexpr Piece kExplanation[] = {
     {0, "①ある程度の違いを考慮して、母集団の性質を推測する。", 30, 530},
     kKey,
     {0, "②適切に標本の大きさを決める。", 30, 580},
+    kKey,
 };
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "courseware/formula/formula.h"
 #include "lessons/dravik/dravik.h"
 #include "lessons/dravik/populations.h"
 #include "lessons/dravik/sample_survey.h"
@@ -25,14 +24,7 @@ using dravik_test::key_waits;
 using dravik_test::split_at_key_waits;
 using dravik_test::Steps;
 using dravik_test::text_in_box;
-
-// The width Dravik's renderer gives a markup text.
-double text_width(const char* text) {
-  DravikHarness h;
-  h.c().A_s = sj(text);
-  measure_text_width(h.c());
-  return h.c().LLT;
-}
+using dravik_test::text_width;
 
 // Runs a scene on a fresh Dravik harness with `waits` keys and one to spare.
 struct SceneRun {

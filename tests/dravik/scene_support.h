@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "courseware/formula/formula.h"
+#include "courseware/formula/labels.h"
 #include "courseware/runtime/canvas.h"
+#include "tests/dravik/dravik_support.h"
 
 namespace cw::dravik_test {
 
@@ -42,6 +45,20 @@ inline std::string text_in_box(const std::vector<DrawCmd>& cmds, double x1, doub
   for (const DrawCmd& d : cmds)
     if (d.op == Op::kText && d.x1 >= x1 && d.x1 < x2 && d.y1 >= y1 - 6 && d.y1 < y2) out += d.text;
   return out;
+}
+
+// The width Dravik's renderers give a markup text and a plain label.
+inline double text_width(const char* text) {
+  DravikHarness h;
+  h.c().A_s = sj(text);
+  measure_text_width(h.c());
+  return h.c().LLT;
+}
+inline double label_width(const std::string& text) {
+  DravikHarness h;
+  h.c().A_s = sj(text);
+  measure_label_text(h.c());
+  return h.c().LLT;
 }
 
 // The glyphs of a line of the page from x rightwards (any within 25 px of y: italic letters stand

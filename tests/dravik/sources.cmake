@@ -6,4 +6,5 @@ list(APPEND SUITE_SOURCES
   dravik/variants_test.cpp
   dravik/walk_test.cpp
   dravik/sample_survey_test.cpp
+  dravik/population_and_sample_test.cpp
 )
