@@ -8,6 +8,7 @@
 #include "courseware/lesson/figure_points.h"
 #include "courseware/lesson/scene.h"
 #include "lessons/dravik/dravik.h"
+#include "lessons/dravik/scene_parts.h"
 #include "lessons/dravik/steps.h"
 #include "lessons/dravik/using_surveys.h"
 
@@ -294,22 +295,22 @@ void draw_sample_arrow(Ctx& c) {
 // --- scenes
 
 void reading_estimate_scene(Ctx& c) {
-  open_page(c, 30, 66);
+  open_scene(c, 30, 66, 30);
   show_steps(c, kReadingEstimate);
 }
 
 void black_ball_estimate_scene(Ctx& c) {
-  open_page(c, 40, 40);
+  open_scene(c, 40, 40, 30);
   show_steps(c, kBlackBallEstimate);
 }
 
 void p213_q1_answer_scene(Ctx& c) {
-  open_page(c, 30, 30);
+  open_scene(c, 30, 30, 30);
   show_steps(c, kP213Q1Answer);
 }
 
 void p206_q2_answer_scene(Ctx& c) {
-  open_page(c, 36, 108);
+  open_scene(c, 36, 108, 30);
   show_steps(c, kP206Q2Answer);
 }
 

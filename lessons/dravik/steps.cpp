@@ -1,7 +1,6 @@
 #include "lessons/dravik/steps.h"
 
 #include "courseware/core/prompts.h"
-#include "courseware/core/text_line.h"
 #include "courseware/formula/cells.h"
 #include "courseware/formula/labels.h"
 #include "courseware/lesson/scene.h"
@@ -59,24 +58,11 @@ void show(cw::Ctx& c, const Shown& s) {
 
 }  // namespace
 
-void open_page(cw::Ctx& c, double edge, double margin) {
-  cw::lesson::clear_page(c);
-  c.XI0 = cw::sng(edge);
-  c.XI1 = cw::sng(margin);
-  c.YI1 = 30;
-}
-
 void show_steps(cw::Ctx& c, std::span<const Shown> pieces) {
   for (size_t i = 0; i < pieces.size(); ++i) {
     if (i > 0 && pieces[i].step != pieces[i - 1].step) cw::wait_any_key(c);
     show(c, pieces[i]);
   }
-}
-
-cw::Text number_text(cw::Ctx& c, double v) {
-  c.A_s = cw::num_to_text(v);
-  cw::strip_blanks(c);
-  return c.A_s;
 }
 
 }  // namespace dravik

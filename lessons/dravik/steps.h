@@ -61,14 +61,7 @@ constexpr Shown figure(int step, cw::lesson::Element draw) {
   return {step, Kind::kFigure, 0, {}, {}, 0, draw};
 }
 
-// A scene's opening: the page cleared, the text cursor's column edge XI0 and margin XI1, its
-// line YI1 = 30.
-void open_page(cw::Ctx& c, double edge, double margin);
-
 // Draws the pieces in order, with Dravik's key wait whenever the step changes.
 void show_steps(cw::Ctx& c, std::span<const Shown> pieces);
-
-// The text of a number: STR$ with its blanks removed by strip_blanks (A$ is left holding it).
-cw::Text number_text(cw::Ctx& c, double v);
 
 }  // namespace dravik

@@ -5,8 +5,8 @@
 #include "courseware/core/prompts.h"
 #include "courseware/lesson/scene.h"
 #include "lessons/dravik/dravik.h"
+#include "lessons/dravik/scene_parts.h"
 #include "lessons/dravik/steps.h"
-#include "lessons/dravik/ten_draws.h"
 
 namespace dravik {
 
@@ -68,6 +68,9 @@ constexpr Shown kP217Question1[] = {
     text(8, 5, at(80, 450), "答 およそ3600個"),
 };
 
+// Question 2's table: the entry numbers from x 720, the weights beside them.
+constexpr SampleTable kWeightTable{.left = 720, .value_heading = "重さ", .value_border = 0};
+
 constexpr Shown kP217Question2Opening[] = {
     page_cell(1, at(80, 30), 240, "P217 解答"),
     number_cell(1, at(364, 30), "2"),
@@ -94,12 +97,12 @@ void p216_answers_menu(Ctx& c) {
 }
 
 void p216_questions1to3_scene(Ctx& c) {
-  open_page(c, 40, 40);
+  open_scene(c, 40, 40, 30);
   show_steps(c, kP216Questions1to3);
 }
 
 void p216_question4_scene(Ctx& c) {
-  open_page(c, 120, 120);
+  open_scene(c, 120, 120, 30);
   show_steps(c, kP216Question4);
 }
 
@@ -122,15 +125,22 @@ void p217_answers_menu(Ctx& c) {
 }
 
 void p217_question1_scene(Ctx& c) {
-  open_page(c, 40, 80);
+  open_scene(c, 40, 80, 30);
   show_steps(c, kP217Question1);
 }
 
 void p217_question2_scene(Ctx& c) {
-  open_page(c, 40, 80);
+  open_scene(c, 40, 80, 30);
   show_steps(c, kP217Question2Opening);
   cw::wait_any_key(c);
-  show_ten_draws(c, {.sampler = sample_ten_of_eighty, .values = "重さ", .unit = "g"});
+
+  // Ten of the 80 weights, drawn anew at every visit, then the empty table.
+  sample_ten_of_eighty(c);
+  cw::lesson::write_line(c, 0, cw::sj("パソコンで無作為に抽出します。"), 70);
+  draw_sample_table(c, kWeightTable);
+  cw::wait_any_key(c);
+
+  reveal_sample(c, kWeightTable, "g");
 }
 
 }  // namespace dravik

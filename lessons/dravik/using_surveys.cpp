@@ -2,6 +2,7 @@
 #include "lessons/dravik/using_surveys.h"
 
 #include "courseware/lesson/scene.h"
+#include "lessons/dravik/scene_parts.h"
 #include "lessons/dravik/steps.h"
 
 namespace dravik {
@@ -92,12 +93,12 @@ void using_surveys_menu(Ctx& c) {
 }
 
 void questionnaire_scene(Ctx& c) {
-  open_page(c, 30, 66);
+  open_scene(c, 30, 66, 30);
   show_steps(c, kQuestionnaire);
 }
 
 void library_sample_scene(Ctx& c) {
-  open_page(c, 30, 66);
+  open_scene(c, 30, 66, 30);
   show_steps(c, kLibrarySample);
 }
 

@@ -78,8 +78,9 @@ TEST(DravikItems3To5Walk, EverySceneWithItsKeyWaits) {
 
 TEST(DravikItems3To5RandomKeys, NeverTheErrorScreenNorAHang) {
   // Entries of 3, 4 and 5 take the main menu into the three items; at their menus every digit
-  // starts a scene, 6 and 3 leave them; 7 at the main menu ends the program, which starts again.
-  const std::vector<Text> keys = test::random_keys(20261213, 30000, "33344455512667");
+  // starts a scene, 6 and 3 leave them (8 and 4 leave items 1 and 2, which the 1s and 2s enter
+  // now and then); 7 at the main menu ends the program, which starts again.
+  const std::vector<Text> keys = test::random_keys(20261213, 30000, "3334445551226678");
   // Each scene by a mark of its own.
   std::map<std::string, int> seen;
   int waits = 0;
