@@ -3,10 +3,14 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 #include "courseware/core/start.h"
+#include "courseware/runtime/error.h"
 #include "courseware/runtime/offscreen_backend.h"
 #include "lessons/dravik/dravik.h"
+#include "lessons/dravik/textbook_answers.h"
+#include "lessons/dravik/using_surveys.h"
 
 namespace {
 
@@ -79,5 +83,66 @@ void BM_BoxPlotFrameWithThreePlots(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BoxPlotFrameWithThreePlots)->Unit(benchmark::kMillisecond);
+
+// One scene of items 3 to 5 from its menu choice to its last step, with a key at every key wait,
+// on the offscreen backend (cairo draws every command into the page image).
+struct SceneRun {
+  const char* name;
+  cw::lesson::Element scene;
+  int keys;  // the keys it reads; a scene that asks for one more stops there
+};
+
+// Runs the scene offscreen with its keys, once per iteration.
+void run_scene(benchmark::State& state, const SceneRun& run) {
+  Offscreen o;
+  auto* keys = static_cast<cw::OffscreenBackend*>(&o.rt.backend());
+  const auto script = cw::parse_key_script(std::string(static_cast<size_t>(run.keys), 'k'));
+  for (auto _ : state) {
+    keys->script.set(script);
+    try {
+      run.scene(*o.c);
+    } catch (const cw::ProgramEnd&) {
+      // The keys are spent: the step is drawn and the scene waits for the next key.
+    }
+  }
+  state.SetLabel(run.name);
+}
+
+constexpr SceneRun kItems345Scenes[] = {
+    {"questionnaire", dravik::questionnaire_scene, 8},
+    {"library_sample", dravik::library_sample_scene, 1},
+    {"example_1", dravik::reading_estimate_scene, 12},
+    {"example_2", dravik::black_ball_estimate_scene, 11},
+    {"p213_q1", dravik::p213_q1_answer_scene, 12},
+    {"p216_q1_to_3", dravik::p216_questions1to3_scene, 10},
+    {"p216_q4", dravik::p216_question4_scene, 4},
+    {"p217_q1", dravik::p217_question1_scene, 7},
+    {"p217_q2", dravik::p217_question2_scene, 23},
+};
+
+void BM_Items345Scene(benchmark::State& state) {
+  const SceneRun& run = kItems345Scenes[state.range(0)];
+  run_scene(state, run);
+  // Time per key: what the learner waits between two presses, on average over the scene.
+  state.counters["per_key"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * run.keys,
+      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_Items345Scene)->DenseRange(0, 8)->Unit(benchmark::kMillisecond);
+
+// Single steps of items 3 to 5: a scene run until it asks for one key more than it is given, the
+// page cleared first. Example 2's first step is the heaviest: the question, the frame with its graph paper
+// in the page colour (27 lines), four rows of twelve balls and the frame box. P217 question 2's
+// second step draws ten of the 80 weights and the empty table of 24 cells, each text measured.
+constexpr SceneRun kHeavySteps[] = {
+    {"example_2_first_step", dravik::black_ball_estimate_scene, 0},
+    {"example_1_question_and_population", dravik::reading_estimate_scene, 1},
+    {"p217_q2_opening_and_empty_table", dravik::p217_question2_scene, 1},
+};
+
+void BM_Items345HeavyStep(benchmark::State& state) {
+  run_scene(state, kHeavySteps[state.range(0)]);
+}
+BENCHMARK(BM_Items345HeavyStep)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

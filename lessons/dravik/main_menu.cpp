@@ -1,5 +1,9 @@
 // Dravik's start-up values and main menu.
 #include "lessons/dravik/dravik.h"
+#include "lessons/dravik/population_and_sample.h"
+#include "lessons/dravik/sample_survey.h"
+#include "lessons/dravik/textbook_answers.h"
+#include "lessons/dravik/using_surveys.h"
 
 namespace dravik {
 
@@ -19,11 +23,9 @@ const MainMenu& main_menu_data() {
   static const MainMenu menu{
       .items = {"1　標本調査", "2　母集団と標本", "3　標本調査の利用", "4　ラモスク", "5　ペリドナ",
                 "6　", "7　終了"},
-      // Items 1 to 5 come with their own stages; until then choosing them draws the main menu
-      // again. Item 6 only ever comes back to the menu.
-      .targets = {cw::lesson::menu_return_line, cw::lesson::menu_return_line,
-                  cw::lesson::menu_return_line, cw::lesson::menu_return_line,
-                  cw::lesson::menu_return_line, cw::lesson::menu_return_line},
+      // Item 6 only ever comes back to the menu.
+      .targets = {sample_survey_item, population_and_sample_item, using_surveys_item,
+                  p216_answers_item, p217_answers_item, cw::lesson::menu_return_line},
       .prompt_drawn_first = true,
   };
   return menu;

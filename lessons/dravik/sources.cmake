@@ -4,4 +4,15 @@ set(dravik_SOURCES
   dravik/populations.cpp
   dravik/sampling.cpp
   dravik/statistics.cpp
+  dravik/scene_parts.cpp
+  dravik/sample_survey.cpp
+  dravik/census.cpp
+  dravik/random_drawing.cpp
+  dravik/ways_of_drawing.cpp
+  dravik/computer_draw.cpp
+  dravik/population_and_sample.cpp
+  dravik/steps.cpp
+  dravik/using_surveys.cpp
+  dravik/estimates.cpp
+  dravik/textbook_answers.cpp
 )

@@ -48,8 +48,11 @@ void wait_any_key(cw::Ctx& c) {
   c.CCC0 = c.CCC1;
   c.DR = static_cast<float>(c.rt.draw_width());
   c.rt.set_draw_width(3);
+  // Filled in colour 4, then outlined in 13 over it. The outline is drawn as the border of a
+  // filled box, which lies inside the box: an outline stroked across the box's edges would leave
+  // its outer half standing beyond the strip the closing erase clears.
   c.rt.fill_box(96, 639, 400, 675, 4);
-  c.rt.box(96, 639, 400, 675, 13);
+  c.rt.fill_box(96, 639, 400, 675, 13, 4);
   c.CCC1 = 9;
   c.X = 128;
   c.Y = 648;

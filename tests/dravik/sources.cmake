@@ -5,4 +5,10 @@ list(APPEND SUITE_SOURCES
   dravik/statistics_test.cpp
   dravik/variants_test.cpp
   dravik/walk_test.cpp
+  dravik/sample_survey_test.cpp
+  dravik/population_and_sample_test.cpp
+  dravik/using_surveys_test.cpp
+  dravik/estimates_test.cpp
+  dravik/textbook_answers_test.cpp
+  dravik/items345_walk_test.cpp
 )

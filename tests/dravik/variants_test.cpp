@@ -48,7 +48,7 @@ TEST(DravikKeyWait, SitsHigherInTwoStrokesAndKeepsColourAndPen) {
   const Lines lines = drawn_on_page(h);
   ASSERT_GE(lines.size(), 4u);
   EXPECT_EQ(lines[0], "fillbox (96,639)-(400,675) c=4 fill=4 pen=3");
-  EXPECT_EQ(lines[1], "box (96,639)-(400,675) c=13 pen=3");
+  EXPECT_EQ(lines[1], "fillbox (96,639)-(400,675) c=13 fill=4 pen=3");
   const auto texts = h.of(Op::kText);
   ASSERT_FALSE(texts.empty());
   EXPECT_EQ(texts.front().x1, 128);
@@ -72,7 +72,7 @@ TEST(DravikKeyWait, TheLibrarysSceneStepsAndItemMenusReachDraviksBand) {
   EXPECT_EQ(scenes, 1);
   int waits = 0, bands = 0, old_bands = 0;
   for (const DrawCmd& d : h.of(Op::kFillBox)) {
-    waits += d.x1 == 96 && d.y1 == 639 && d.fill == 4;
+    waits += d.x1 == 96 && d.y1 == 639 && d.color == 4 && d.fill == 4;
     bands += d.x1 == 0 && d.y1 == 639 && d.x2 == 992 && d.y2 == 720;
     old_bands += d.y1 == 657;
   }

@@ -87,9 +87,11 @@ TEST(DravikWalk, EveryMainMenuItemAndBackToTheEnd) {
     int panels;
   };
   const Case cases[] = {
-      // Items 1 to 5 draw the menu again until they are built; 6 always does, and so does a
-      // number out of range; 7 ends the program.
-      {"1{enter}2{enter}3{enter}4{enter}5{enter}6{enter}7{enter}x", 7},
+      // Every item comes back to the menu from its menu's last choice; 6 always draws it again,
+      // and so does a number out of range; 7 ends the program.
+      {"1{enter}8{enter}2{enter}4{enter}3{enter}6{enter}4{enter}3{enter}5{enter}3{enter}6{enter}"
+       "7{enter}x",
+       7},
       {"0{enter}8{enter}-1{enter}{enter}7{enter}x", 5},
       // Any entry whose value is 7 ends it.
       {"14/2{enter}x", 1},

@@ -1,0 +1,86 @@
+// The pieces Dravik's scenes are built from: texts at their places or behind the previous one with
+// the key waits between them, number texts, table cells, the figures' thick arrows and the table
+// of one sample.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "courseware/core/globals.h"
+
+namespace dravik {
+
+// --- texts and key waits
+
+// Where a text goes when it continues the line: at the end of the previous text (XI2, YI1).
+inline constexpr double kBehind = -1;
+
+// One piece of a scene's script: a markup text (UTF-8) in its colour at (x, y), or behind the
+// previous text; or a key wait (kKey).
+struct Piece {
+  int colour = -1;
+  std::string_view text;
+  double x = kBehind;
+  double y = 0;
+};
+inline constexpr Piece kKey{};
+
+// Plays a script: each text drawn with draw_formula, the text cursor following it (XI2 = X,
+// YI1 = Y); each kKey one call of wait_any_key.
+void reveal(cw::Ctx& c, std::span<const Piece> script);
+
+// A scene's opening: the page cleared, the text cursor's column edge XI0, left margin XI1 and
+// first line YI1 set.
+void open_scene(cw::Ctx& c, double column, double margin, double top);
+
+// A plain label (UTF-8) drawn with draw_label_text at (x, y) in `colour`; the text cursor follows
+// it.
+void write_label(cw::Ctx& c, double x, double y, int colour, std::string_view text);
+
+// The text a scene shows for a number: STR$ of the value without its blanks ("7", "25.3").
+cw::Text number_text(cw::Ctx& c, double v);
+
+// --- cells
+
+// A table cell: its box, outline and fill colours and the colour of its text.
+struct Cell {
+  double x, y, width, height;
+  int border, fill;
+  int text_colour = 0;
+};
+// Dravik's draw_cell_centered: a markup text centred in the box (an empty text, an empty box).
+void centred_cell(cw::Ctx& c, const Cell& cell, const cw::Text& text);
+// draw_label_cell: a plain label centred in the box.
+void label_cell(cw::Ctx& c, const Cell& cell, const cw::Text& text);
+
+// --- figures
+
+// The thick arrow of the survey diagrams, from point `from` to point `to` of X(), Y(): pen width
+// 20, the shaft and one head of 16 px at `to` in colour 3 (Dravik's draw_arrow with MUKI = -1);
+// the pen width 5 afterwards.
+void thick_arrow(cw::Ctx& c, int from, int to);
+
+// --- the table of one sample
+
+// Two columns of 120 x 50 cells: a header row at y 30, ten rows from y 80 and a mean row at
+// y 580. The left column (the entry numbers, fill 13 throughout, outline 3) stands at `left`, the
+// right one (the values: header fill 11, the rest 15) 120 px right of it. Its column edges are
+// kept in X(10..12) and its row tops in Y(10) (header), Y(11..20) and Y(21) (mean).
+struct SampleTable {
+  double left;
+  std::string_view value_heading;  // the right column's header ("記録", "重さ")
+  int value_border;                // the right column's outline colour
+};
+// The table with every cell but the headers and "平均値" empty.
+void draw_sample_table(cw::Ctx& c, const SampleTable& table);
+// Row j (1..10) of the left column, or of the right one, drawn again holding `text`; j = 11 is
+// the mean row. The table's geometry is the one draw_sample_table kept.
+void fill_entry_cell(cw::Ctx& c, int j, const cw::Text& text);
+void fill_value_cell(cw::Ctx& c, const SampleTable& table, int j, const cw::Text& text);
+// The rest of a drawn sample's table after the empty table's key wait: the entry numbers
+// T(1..10), then the values T(11..20), one cell per key; "合計 " in colour 0 70 px below the
+// current line at XI1 with the sum T(22) and `unit` behind it in colour 3 (T$(22) = the sum's
+// text), a key; then the mean T(21) on the "平均値" row, without a key.
+void reveal_sample(cw::Ctx& c, const SampleTable& table, std::string_view unit);
+
+}  // namespace dravik
