@@ -74,15 +74,9 @@ TEST(DravikPopulationAndSample, GoalScreenAndMenu) {
   EXPECT_EQ(test::text_at(cmds, 44, 305, &colour), "標本の性質から母集団の性質を推定しよう。");
   EXPECT_EQ(colour, 0);
   EXPECT_EQ(key_waits(cmds), 0);
-  int lines = 0;
-  std::string line;
-  for (const DrawCmd& d : cmds)
-    if (d.op == Op::kText && d.y1 == 666) {
-      lines += d.text == "①";
-      if (lines == 1) line += d.text;
-    }
-  EXPECT_EQ(lines, 3);
-  EXPECT_EQ(line, "①大きさ１０　②４０，９０，箱ひげ　③説明しよう　④終了");
+  const dravik_test::MenuLines lines = dravik_test::menu_lines(cmds);
+  EXPECT_EQ(lines.count, 3);
+  EXPECT_EQ(lines.first, "①大きさ１０　②４０，９０，箱ひげ　③説明しよう　④終了");
 }
 
 // --- twenty samples of 10 -------------------------------------------------------------------

@@ -82,15 +82,9 @@ TEST(DravikSampleSurvey, GoalScreenThenTheMenuLineWithoutAKeyWait) {
   EXPECT_EQ(colour, 0);
   EXPECT_EQ(test::text_at(cmds, 44, 355, &colour), "どのような調査が行われているか調べよう。");
   EXPECT_EQ(key_waits(cmds), 0);
-  int lines = 0;
-  std::string line;
-  for (const DrawCmd& d : cmds)
-    if (d.op == Op::kText && d.y1 == 666) {
-      lines += d.text == "①";
-      if (lines == 1) line += d.text;
-    }
-  EXPECT_EQ(lines, 3) << "the line is written for every number read";
-  EXPECT_EQ(line, "①Ｐ２０２　②標本調査，問１　③母集団，問２　④無作為に抽出　⑤例　⑥抽出方法　⑦問３　⑧終了");
+  const dravik_test::MenuLines lines = dravik_test::menu_lines(cmds);
+  EXPECT_EQ(lines.count, 3) << "the line is written for every number read";
+  EXPECT_EQ(lines.first, "①Ｐ２０２　②標本調査，問１　③母集団，問２　④無作為に抽出　⑤例　⑥抽出方法　⑦問３　⑧終了");
 }
 
 // --- the ranking table ------------------------------------------------------------------------

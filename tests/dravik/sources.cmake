@@ -7,4 +7,5 @@ list(APPEND SUITE_SOURCES
   dravik/walk_test.cpp
   dravik/sample_survey_test.cpp
   dravik/population_and_sample_test.cpp
+  dravik/survey_walk_test.cpp
 )
