@@ -75,17 +75,16 @@ TEST(DravikSurveyRandomKeys, NeverTheErrorScreenNorAHang) {
   const std::vector<Text> keys = test::random_keys(20261213, 16000, "1111222234567788");
   int waits = 0, rankings = 0, ellipses = 0, ball_boxes = 0, dice = 0, record_tables = 0,
       sample_tables = 0, box_plots = 0;
-  const test::RandomRun run =
-      test::run_random_keys(dravik::program(), keys, [&](const DrawCmd& d) {
-        waits += d.op == Op::kFillBox && d.x1 == 96 && d.y1 == 639 && d.fill == 4;
-        rankings += d.op == Op::kFillBox && d.x1 == 880 && d.y1 == 60;
-        ellipses += d.op == Op::kCircle && d.r == 190;
-        ball_boxes += d.op == Op::kFillBox && d.fill == 11 && d.pen == 8;
-        dice += d.op == Op::kConnect && d.fill == 13 && d.pts.size() == 7;
-        record_tables += d.op == Op::kFillBox && d.x1 == 720 && d.y1 == 30;
-        sample_tables += d.op == Op::kFillBox && d.x1 == 920 && d.y1 == 30;
-        box_plots += d.op == Op::kConnect && d.fill == 15;
-      });
+  const test::RandomRun run = test::run_random_keys(dravik::program(), keys, [&](const DrawCmd& d) {
+    waits += d.op == Op::kFillBox && d.x1 == 96 && d.y1 == 639 && d.fill == 4;
+    rankings += d.op == Op::kFillBox && d.x1 == 880 && d.y1 == 60;
+    ellipses += d.op == Op::kCircle && d.r == 190;
+    ball_boxes += d.op == Op::kFillBox && d.fill == 11 && d.pen == 8;
+    dice += d.op == Op::kConnect && d.fill == 13 && d.pts.size() == 7;
+    record_tables += d.op == Op::kFillBox && d.x1 == 720 && d.y1 == 30;
+    sample_tables += d.op == Op::kFillBox && d.x1 == 920 && d.y1 == 30;
+    box_plots += d.op == Op::kConnect && d.fill == 15;
+  });
   ASSERT_EQ(run.error_text, "") << "after key " << run.error_after_key;
   EXPECT_EQ(run.keys_read, keys.size());
   EXPECT_GT(run.runs, 1) << "the keys never ended the program";
