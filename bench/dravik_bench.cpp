@@ -1,7 +1,10 @@
 // Dravik on the offscreen backend: start-up to the main menu, the sixty samples that one visit of
-// the box-plot scene draws, and the box-plot frame with three plots and its labels.
+// the box-plot scene draws, the box-plot frame with three plots and its labels, and the box-plot
+// scene itself: from the key that chose it to its first picture (sixty samples and three tables
+// drawn), and the whole scene with its plots.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -11,6 +14,7 @@
 #include "lessons/dravik/dravik.h"
 #include "lessons/dravik/textbook_answers.h"
 #include "lessons/dravik/using_surveys.h"
+#include "lessons/dravik/population_and_sample.h"
 
 namespace {
 
@@ -144,5 +148,41 @@ void BM_Items345HeavyStep(benchmark::State& state) {
   run_scene(state, kHeavySteps[state.range(0)]);
 }
 BENCHMARK(BM_Items345HeavyStep)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+// The key that chose the box-plot scene to the scene's first key wait: by then its sixty samples
+// are drawn and its three tables of means are on the page, ready to be presented. The argument is
+// the page's scale in percent (a window larger than the page renders at its own scale).
+void BM_BoxPlotSceneFirstPicture(benchmark::State& state) {
+  auto backend = std::make_unique<cw::OffscreenBackend>(static_cast<double>(state.range(0)) / 100);
+  cw::OffscreenBackend* b = backend.get();
+  cw::Runtime rt(std::move(backend));
+  auto c = std::make_unique<cw::Ctx>(rt);
+  c->routines = dravik::routines();
+  cw::dimension_shared_arrays(*c, dravik::program().arrays);
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point start, shown;
+  b->script.on_key([&](size_t) { shown = Clock::now(); });
+  for (auto _ : state) {
+    b->script.set({cw::Text("k")});
+    start = Clock::now();
+    dravik::sample_size_box_plots_scene(*c);
+    state.SetIterationTime(std::chrono::duration<double>(shown - start).count());
+  }
+}
+BENCHMARK(BM_BoxPlotSceneFirstPicture)
+    ->Arg(100)
+    ->Arg(200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The whole scene: the tables, the key, the frame with its labels and the three plots.
+void BM_BoxPlotSceneWhole(benchmark::State& state) {
+  Offscreen o;
+  auto& script = static_cast<cw::OffscreenBackend&>(o.rt.backend()).script;
+  for (auto _ : state) {
+    script.set({cw::Text("k")});
+    dravik::sample_size_box_plots_scene(*o.c);
+  }
+}
+BENCHMARK(BM_BoxPlotSceneWhole)->Unit(benchmark::kMillisecond);
 
 }  // namespace

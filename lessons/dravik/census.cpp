@@ -48,28 +48,25 @@ constexpr Question kP204[] = {
 };
 
 constexpr Piece kWhenSampling[] = {
-    kKey,
-    {3, "Q 標本調査が行われるのはどんな場合?", 40, 490},
-    kKey,
-    {0, "全数調査だと、多くの手間や時間、費用がかかる場合", 40, 540},
-    kKey,
-    {0, "製品をこわすおそれがある場合", 40, 590},
+    kKey, {3, "Q 標本調査が行われるのはどんな場合?", 40, 490},
+    kKey, {0, "全数調査だと、多くの手間や時間、費用がかかる場合", 40, 540},
+    kKey, {0, "製品をこわすおそれがある場合", 40, 590},
 };
 
 // --- population and sample
 
 // Figure points, by their index in X() and Y().
 enum DiagramPoint {
-  kPopulation = 1,       // centre of the population ellipse
-  kPopulationName = 2,   // "母集団"
-  kPopulationText = 3,   // "性質を知りたい集団全体"
-  kPopulationDisc = 4,   // the first of its six discs
+  kPopulation = 1,      // centre of the population ellipse
+  kPopulationName = 2,  // "母集団"
+  kPopulationText = 3,  // "性質を知りたい集団全体"
+  kPopulationDisc = 4,  // the first of its six discs
   kArrow1Tail = 5,
   kArrow1Head = 6,
-  kSample = 11,          // centre of the sample ellipse
-  kSampleName = 12,      // "標本"
-  kSampleText = 13,      // "取り出した一部の資料"
-  kSampleDisc = 14,      // the first of its three discs
+  kSample = 11,      // centre of the sample ellipse
+  kSampleName = 12,  // "標本"
+  kSampleText = 13,  // "取り出した一部の資料"
+  kSampleDisc = 14,  // the first of its three discs
   kArrow2Tail = 15,
   kArrow2Head = 16,
   kSurvey = 17,          // "調査"
@@ -77,8 +74,8 @@ enum DiagramPoint {
   kArrow3Tail = 22,
   kArrow3Head = 23,
   kPopulationProperty = 24,  // top-left of the cell "母集団の性質"
-  kSizeTitle = 31,       // "標本の大きさ"
-  kAnswerColumn = 32,    // the answers' left margin (x only)
+  kSizeTitle = 31,           // "標本の大きさ"
+  kAnswerColumn = 32,        // the answers' left margin (x only)
 };
 
 constexpr double kUnit = 38;  // SIZE of both frames
@@ -145,8 +142,7 @@ void property_cell(Ctx& c, int i, const char* text) {
 constexpr std::string_view kPopulationAnswer[] = {"ある牛乳の工場で", "1日に製造している",
                                                   "パックづめされた", "牛乳"};
 constexpr std::string_view kSampleAnswer[] = {"ある牛乳の工場で", "1日に製造している",
-                                              "製品から選ばれた", "30本のパックづめ",
-                                              "された牛乳"};
+                                              "製品から選ばれた", "30本のパックづめ", "された牛乳"};
 
 // Lines 50 px apart in the answer column from y, each in colour 5, then `last` in colour 0.
 void answer_lines(Ctx& c, double y, std::span<const std::string_view> lines, const char* last) {

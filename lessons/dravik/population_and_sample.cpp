@@ -72,7 +72,7 @@ void keep_summary(Ctx& c, int first) {
 // A frame of three rows of 40 px, 30 px per gram, a bold line every 5 g.
 struct PlotFrame {
   double x, y;
-  double gap;  // AIDA
+  double gap;    // AIDA
   int from, to;  // grams at the left and right edges
 };
 
@@ -232,8 +232,7 @@ void size_ten_means_scene(Ctx& c) {
 
   cw::lesson::write_at(c, 30, 370, 7, sj("平均値をくらべていえることは?"));
   cw::wait_any_key(c);
-  cw::lesson::write_at(c, 30, 420, 3,
-                       sj("範囲が") + c.HANI_s + sj("g で散らばりがやや大きい。"));
+  cw::lesson::write_at(c, 30, 420, 3, sj("範囲が") + c.HANI_s + sj("g で散らばりがやや大きい。"));
   cw::wait_any_key(c);
   cw::lesson::write_at(c, 30, 490, 5, sj("標本の大きさを大きくしてみよう。"));
 }

@@ -18,14 +18,14 @@ namespace {
 
 // Figure points of the upper frame; the lower frame's are the same plus 10.
 enum BoxPoint {
-  kGridTopLeft = 1,      // the box's ball grid
+  kGridTopLeft = 1,  // the box's ball grid
   kGridBottomRight = 2,
   kArrowTail = 3,
   kArrowHead = 4,
-  kSampleTopLeft = 5,    // the sample's ball grid
+  kSampleTopLeft = 5,  // the sample's ball grid
   kSampleBottomRight = 6,
-  kLetter = 7,           // "ア" / "イ"
-  kVerdict = 8,          // the first verdict text
+  kLetter = 7,   // "ア" / "イ"
+  kVerdict = 8,  // the first verdict text
 };
 constexpr int kLower = 10;
 constexpr int kBottom = 31;  // Y(31): the lower frame's bottom
@@ -53,19 +53,18 @@ struct BallBox {
 };
 
 // Colour 5 in a checker that shifts by one each row (2/5 of the balls).
-constexpr BallBox<5> kMixedBox{kGridTopLeft,
-                               kGridBottomRight,
-                               {"5353535333", "3535353533", "3353535353", "3335353535",
-                                "5353535333"}};
+constexpr BallBox<5> kMixedBox{
+    kGridTopLeft,
+    kGridBottomRight,
+    {"5353535333", "3535353533", "3353535353", "3335353535", "5353535333"}};
 // Colour 5 in the top two rows.
-constexpr BallBox<5> kLayeredBox{kLower + kGridTopLeft,
-                                 kLower + kGridBottomRight,
-                                 {"5555555555", "5555555555", "3333333333", "3333333333",
-                                  "3333333333"}};
+constexpr BallBox<5> kLayeredBox{
+    kLower + kGridTopLeft,
+    kLower + kGridBottomRight,
+    {"5555555555", "5555555555", "3333333333", "3333333333", "3333333333"}};
 constexpr BallBox<3> kMixedSample{kSampleTopLeft, kSampleBottomRight, {"53533", "35353", "33535"}};
-constexpr BallBox<3> kLayeredSample{kLower + kSampleTopLeft,
-                                    kLower + kSampleBottomRight,
-                                    {"55555", "55555", "33333"}};
+constexpr BallBox<3> kLayeredSample{
+    kLower + kSampleTopLeft, kLower + kSampleBottomRight, {"55555", "55555", "33333"}};
 
 // The box 6 px outside the grid from point M to point N (outline 0 at pen width 8, fill 11),
 // then each ball, a disc of radius SIZE / 2 - 3 in its colour at pen width 5, the first centred

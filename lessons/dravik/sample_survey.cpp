@@ -1,10 +1,11 @@
 // Item 1, the sample survey: its entry, goal screen and menu, and the sleep-time ranking scene.
+#include "lessons/dravik/sample_survey.h"
+
 #include <array>
 
 #include "courseware/core/prompts.h"
 #include "courseware/formula/labels.h"
 #include "courseware/lesson/scene.h"
-#include "lessons/dravik/sample_survey.h"
 #include "lessons/dravik/scene_parts.h"
 
 namespace dravik {
@@ -15,11 +16,14 @@ using cw::sng;
 
 const cw::lesson::Item& sample_survey_data() {
   static const cw::lesson::Item item{
-      .goal = {{"集団全体の性質を推測するために、"}, {"どのような調査が行われているか調べよう。", 50}},
-      .menu = {.line = " ①P202　②標本調査,問1　③母集団,問2　④無作為に抽出　⑤例　⑥抽出方法　⑦問３　⑧終了",
-               .scenes = {survey_ranking_scene, census_versus_sample_scene, population_sample_scene,
-                          random_drawing_scene, sample_choice_scene, random_methods_scene,
-                          computer_draw_scene}},
+      .goal = {{"集団全体の性質を推測するために、"},
+               {"どのような調査が行われているか調べよう。", 50}},
+      .menu =
+          {.line =
+               " ①P202　②標本調査,問1　③母集団,問2　④無作為に抽出　⑤例　⑥抽出方法　⑦問３　⑧終了",
+           .scenes = {survey_ranking_scene, census_versus_sample_scene, population_sample_scene,
+                      random_drawing_scene, sample_choice_scene, random_methods_scene,
+                      computer_draw_scene}},
   };
   return item;
 }

@@ -1,6 +1,8 @@
 // Item 2, population and sample: the goal screen and menu, the twenty samples of 10 with their
 // summary table and range, the three tables and box plots of fresh samples, and the box plots of
 // the stored sets with the explanation.
+#include "lessons/dravik/population_and_sample.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 #include <vector>
 
 #include "lessons/dravik/dravik.h"
-#include "lessons/dravik/population_and_sample.h"
 #include "lessons/dravik/populations.h"
 #include "tests/ardwyn/screen.h"
 #include "tests/dravik/dravik_support.h"
@@ -74,15 +75,9 @@ TEST(DravikPopulationAndSample, GoalScreenAndMenu) {
   EXPECT_EQ(test::text_at(cmds, 44, 305, &colour), "標本の性質から母集団の性質を推定しよう。");
   EXPECT_EQ(colour, 0);
   EXPECT_EQ(key_waits(cmds), 0);
-  int lines = 0;
-  std::string line;
-  for (const DrawCmd& d : cmds)
-    if (d.op == Op::kText && d.y1 == 666) {
-      lines += d.text == "①";
-      if (lines == 1) line += d.text;
-    }
-  EXPECT_EQ(lines, 3);
-  EXPECT_EQ(line, "①大きさ１０　②４０，９０，箱ひげ　③説明しよう　④終了");
+  const dravik_test::MenuLines lines = dravik_test::menu_lines(cmds);
+  EXPECT_EQ(lines.count, 3);
+  EXPECT_EQ(lines.first, "①大きさ１０　②４０，９０，箱ひげ　③説明しよう　④終了");
 }
 
 // --- twenty samples of 10 -------------------------------------------------------------------
@@ -142,8 +137,8 @@ TEST(DravikSizeTenMeans, ASeededRunDrawsTwentySamplesWithoutRepeatsAndTheirMeans
   }
   EXPECT_GT(samples.size(), 15u) << "the samples are drawn afresh";
   // The range: the largest mean minus the smallest, written to one decimal.
-  const int range = *std::max_element(means.begin(), means.end()) -
-                    *std::min_element(means.begin(), means.end());
+  const int range =
+      *std::max_element(means.begin(), means.end()) - *std::min_element(means.begin(), means.end());
   int colour = -1;
   EXPECT_EQ(line_text(s[63], 30, 420, &colour),
             "範囲が" + mean_text(range) + "g で散らばりがやや大きい。");
@@ -217,7 +212,8 @@ TEST(DravikSizeTenMeans, ASampleStaysUntilTheKeyThatStartsTheNext) {
 TEST(DravikSizeTenMeans, TheRangeIsWrittenToOneDecimal) {
   DravikHarness h(std::string(65, 'k'));
   for (int k = 1; k <= 20; ++k)
-    for (int j = 1; j <= 10; ++j) h.c().rt.random().queue(dravik_test::pick(k == 2 ? 10 + j : j, 320));
+    for (int j = 1; j <= 10; ++j)
+      h.c().rt.random().queue(dravik_test::pick(k == 2 ? 10 + j : j, 320));
   dravik::size_ten_means_scene(h.c());
   EXPECT_EQ(to_utf8(h.c().T_s_a(1)), "105.4");
   EXPECT_EQ(to_utf8(h.c().T_s_a(2)), "108.8");
@@ -298,9 +294,9 @@ TEST(DravikSizeBoxPlots, ThreeTablesAtOnceThenTheirBoxPlots) {
     EXPECT_EQ(box.pts[0].y, z.centre_y - 20);
     EXPECT_EQ(box.pts[2].y, z.centre_y + 20);
     // Its label ends 4 px left of the frame, in the plot's colour.
-    EXPECT_EQ(test::text_at(s[1], std::round(200 - 4 - text_width(z.label)), z.centre_y - 25,
-                            &colour),
-              z.label);
+    EXPECT_EQ(
+        test::text_at(s[1], std::round(200 - 4 - text_width(z.label)), z.centre_y - 25, &colour),
+        z.label);
     EXPECT_EQ(colour, z.colour);
   }
   // The frame (200, 355)-(1100, 515) and its labels 4 px under it, "(g)" at (1140, 515).
@@ -365,9 +361,10 @@ TEST(DravikBoxPlotExplanation, StoredSetsStandAtTheirPlaces) {
     for (int k = 0; k < 5; ++k) EXPECT_EQ(l[k].color, p.colour);
   }
   // The summaries behind them, unrounded, in F(1..15).
-  const float expected[] = {96.2f, 101.65f, 105.75f, 108.1f, 112.7f, 102.2f, 104.6f, 105.8f,
-                            106.65f, 109.5f, 104.7f, 105.15f, 105.95f, 106.65f, 107.2f};
-  for (int k = 1; k <= 15; ++k) EXPECT_NEAR(h.c().F_a(k), expected[k - 1], 1e-4) << "F(" << k << ")";
+  const float expected[] = {96.2f,   101.65f, 105.75f, 108.1f,  112.7f,  102.2f,  104.6f, 105.8f,
+                            106.65f, 109.5f,  104.7f,  105.15f, 105.95f, 106.65f, 107.2f};
+  for (int k = 1; k <= 15; ++k)
+    EXPECT_NEAR(h.c().F_a(k), expected[k - 1], 1e-4) << "F(" << k << ")";
   EXPECT_FLOAT_EQ(280 + 30 * (h.c().F_a(2) - 95), 479.5f);
   EXPECT_EQ(boxes[0].pts[0].x, 480) << "the first quartile 101.65 at x 479.5";
 

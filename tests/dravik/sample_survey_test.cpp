@@ -1,16 +1,18 @@
 // Item 1, the sample survey: its goal screen and menu, the ranking table, census and sample, the
 // diagram of population and sample, the ball boxes, the die and the computer's draw.
+#include "lessons/dravik/sample_survey.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numeric>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "lessons/dravik/dravik.h"
 #include "lessons/dravik/populations.h"
-#include "lessons/dravik/sample_survey.h"
 #include "tests/ardwyn/screen.h"
 #include "tests/dravik/dravik_support.h"
 #include "tests/dravik/scene_support.h"
@@ -43,6 +45,10 @@ struct WaitCase {
   void (*scene)(Ctx&);
   int waits;
 };
+
+void PrintTo(const WaitCase& w, std::ostream* os) {
+  *os << w.name;
+}
 
 class Item1Scene : public ::testing::TestWithParam<WaitCase> {};
 
@@ -82,15 +88,11 @@ TEST(DravikSampleSurvey, GoalScreenThenTheMenuLineWithoutAKeyWait) {
   EXPECT_EQ(colour, 0);
   EXPECT_EQ(test::text_at(cmds, 44, 355, &colour), "どのような調査が行われているか調べよう。");
   EXPECT_EQ(key_waits(cmds), 0);
-  int lines = 0;
-  std::string line;
-  for (const DrawCmd& d : cmds)
-    if (d.op == Op::kText && d.y1 == 666) {
-      lines += d.text == "①";
-      if (lines == 1) line += d.text;
-    }
-  EXPECT_EQ(lines, 3) << "the line is written for every number read";
-  EXPECT_EQ(line, "①Ｐ２０２　②標本調査，問１　③母集団，問２　④無作為に抽出　⑤例　⑥抽出方法　⑦問３　⑧終了");
+  const dravik_test::MenuLines lines = dravik_test::menu_lines(cmds);
+  EXPECT_EQ(lines.count, 3) << "the line is written for every number read";
+  EXPECT_EQ(
+      lines.first,
+      "①Ｐ２０２　②標本調査，問１　③母集団，問２　④無作為に抽出　⑤例　⑥抽出方法　⑦問３　⑧終了");
 }
 
 // --- the ranking table ------------------------------------------------------------------------
@@ -110,10 +112,10 @@ double row_top(int r) {
 
 TEST(DravikRanking, EveryCellHoldsItsTextInItsFill) {
   const RankingCell cells[] = {
-      {1, 1, "1", 13},     {1, 2, "秋田県", 15},   {1, 3, "482", 15}, {3, 3, "476", 15},
-      {4, 1, "…", 15},     {4, 2, "…", 15},        {4, 3, "…", 15},   {5, 1, "19", 13},
-      {5, 2, "熊本県", 15}, {6, 3, "…", 15},       {7, 1, "45", 13},  {7, 2, "神奈川県", 15},
-      {9, 3, "451", 15},   {10, 1, "", 15},        {10, 2, "平均", 11}, {10, 3, "460", 11},
+      {1, 1, "1", 13},      {1, 2, "秋田県", 15}, {1, 3, "482", 15},   {3, 3, "476", 15},
+      {4, 1, "…", 15},      {4, 2, "…", 15},      {4, 3, "…", 15},     {5, 1, "19", 13},
+      {5, 2, "熊本県", 15}, {6, 3, "…", 15},      {7, 1, "45", 13},    {7, 2, "神奈川県", 15},
+      {9, 3, "451", 15},    {10, 1, "", 15},      {10, 2, "平均", 11}, {10, 3, "460", 11},
   };
   SceneRun run(dravik::survey_ranking_scene, 32);
   const auto& cmds = run.h.cmds();
@@ -196,7 +198,8 @@ TEST(DravikRanking, TheTextColumnLineByLine) {
   };
   for (const Row& r : rows) {
     int colour = -1;
-    EXPECT_EQ(dravik_test::line_text(s[r.step], r.x, r.y, &colour), r.text) << "after key " << r.step;
+    EXPECT_EQ(dravik_test::line_text(s[r.step], r.x, r.y, &colour), r.text)
+        << "after key " << r.step;
     EXPECT_EQ(colour, r.colour) << r.text;
   }
   // "いいえ" goes on where the question ended.
@@ -267,7 +270,8 @@ TEST(DravikDiagram, EllipsesDiscsArrowsAndCells) {
     size_t step;
     double tail_x, tail_y, head_x, head_y;
   };
-  const Arrow arrows[] = {{3, 439, 252, 515, 252}, {5, 724, 404, 724, 480}, {7, 534, 535, 458, 535}};
+  const Arrow arrows[] = {
+      {3, 439, 252, 515, 252}, {5, 724, 404, 724, 480}, {7, 534, 535, 458, 535}};
   for (const Arrow& a : arrows) {
     std::vector<DrawCmd> lines;
     for (const DrawCmd& d : s[a.step - 1])
@@ -285,7 +289,8 @@ TEST(DravikDiagram, EllipsesDiscsArrowsAndCells) {
     }
   }
   // The property cells, 228 x 50, outline 3, fill 11.
-  for (auto [x, y, text] : {std::tuple{610.0, 510.0, "標本の性質"}, {135.0, 510.0, "母集団の性質"}}) {
+  for (auto [x, y, text] :
+       {std::tuple{610.0, 510.0, "標本の性質"}, {135.0, 510.0, "母集団の性質"}}) {
     const auto boxes = boxes_at(cmds, x, y);
     ASSERT_EQ(boxes.size(), 1u) << text;
     EXPECT_EQ(boxes[0].x2, x + 228);
@@ -335,9 +340,8 @@ TEST(DravikDiagram, TheAnswerColumn) {
     int colour;
   };
   const Row rows[] = {
-      {9, 20, "<解答>母集団…", 3},     {10, 70, "ある牛乳の工場で", 5},
-      {10, 220, "牛乳", 5},            {10, 270, "標本…", 0},
-      {11, 470, "30本のパックづめ", 5}, {11, 570, "標本の大きさ…", 0},
+      {9, 20, "<解答>母集団…", 3}, {10, 70, "ある牛乳の工場で", 5},  {10, 220, "牛乳", 5},
+      {10, 270, "標本…", 0},       {11, 470, "30本のパックづめ", 5}, {11, 570, "標本の大きさ…", 0},
   };
   for (const Row& r : rows) {
     int colour = -1;
@@ -379,12 +383,16 @@ bool layered_ball(int row, int) {
 struct BallBoxCase {
   const char* name;
   void (*draw)(Ctx&);
-  double box[4];       // the box's corners
-  double first[2];     // the first ball's centre
+  double box[4];    // the box's corners
+  double first[2];  // the first ball's centre
   int rows, columns;
   bool (*is_five)(int row, int column);
   int fives;
 };
+
+void PrintTo(const BallBoxCase& b, std::ostream* os) {
+  *os << b.name;
+}
 
 class DravikBallBox : public ::testing::TestWithParam<BallBoxCase> {};
 
@@ -424,17 +432,40 @@ TEST_P(DravikBallBox, DrawsItsBoxAndItsPatternOfBalls) {
   EXPECT_EQ(run.h.rt().draw_width(), 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dravik, DravikBallBox,
-    ::testing::Values(BallBoxCase{"mixed_box", dravik::draw_mixed_ball_box, {114, 119, 476, 306},
-                                  {137.5, 142.5}, 5, 10, mixed_box_ball, 20},
-                      BallBoxCase{"layered_box", dravik::draw_layered_ball_box,
-                                  {114, 329, 476, 516}, {137.5, 352.5}, 5, 10, layered_ball, 20},
-                      BallBoxCase{"mixed_sample", dravik::draw_mixed_ball_sample,
-                                  {576, 189, 763, 306}, {599.5, 212.5}, 3, 5, mixed_sample_ball, 6},
-                      BallBoxCase{"layered_sample", dravik::draw_layered_ball_sample,
-                                  {576, 399, 763, 516}, {599.5, 422.5}, 3, 5, layered_ball, 10}),
-    [](const auto& test_case) { return std::string(test_case.param.name); });
+INSTANTIATE_TEST_SUITE_P(Dravik, DravikBallBox,
+                         ::testing::Values(BallBoxCase{"mixed_box",
+                                                       dravik::draw_mixed_ball_box,
+                                                       {114, 119, 476, 306},
+                                                       {137.5, 142.5},
+                                                       5,
+                                                       10,
+                                                       mixed_box_ball,
+                                                       20},
+                                           BallBoxCase{"layered_box",
+                                                       dravik::draw_layered_ball_box,
+                                                       {114, 329, 476, 516},
+                                                       {137.5, 352.5},
+                                                       5,
+                                                       10,
+                                                       layered_ball,
+                                                       20},
+                                           BallBoxCase{"mixed_sample",
+                                                       dravik::draw_mixed_ball_sample,
+                                                       {576, 189, 763, 306},
+                                                       {599.5, 212.5},
+                                                       3,
+                                                       5,
+                                                       mixed_sample_ball,
+                                                       6},
+                                           BallBoxCase{"layered_sample",
+                                                       dravik::draw_layered_ball_sample,
+                                                       {576, 399, 763, 516},
+                                                       {599.5, 422.5},
+                                                       3,
+                                                       5,
+                                                       layered_ball,
+                                                       10}),
+                         [](const auto& test_case) { return std::string(test_case.param.name); });
 
 TEST(DravikBalls, TheScenesStepsAndVerdicts) {
   SceneRun run(dravik::random_drawing_scene, 5);
@@ -447,7 +478,8 @@ TEST(DravikBalls, TheScenesStepsAndVerdicts) {
   EXPECT_EQ(test::text_at(s[0], 68, 90, &colour), "ア");  // at x 67.5
   EXPECT_EQ(test::text_at(s[0], 68, 300, &colour), "イ");
   EXPECT_EQ(colour, 5);
-  EXPECT_EQ(dravik_test::line_text(s[0], 40, 30), "箱から適当に玉をすくい出すとき、母集団と標本の赤玉と青玉の割合は同じ？");
+  EXPECT_EQ(dravik_test::line_text(s[0], 40, 30),
+            "箱から適当に玉をすくい出すとき、母集団と標本の赤玉と青玉の割合は同じ？");
   // The verdicts: the first starts where its opening ended, the second 40 px before.
   EXPECT_EQ(test::text_at(s[2], 582, 125, &colour), "かたよりがない");
   EXPECT_EQ(test::text_at(s[2], 582 + text_width("かたよりがない"), 175, &colour),
@@ -513,15 +545,17 @@ TEST(DravikDie, RadiiEdgesAndDots) {
   size_t next = 0;
   for (int k : {1, 3, 5}) {
     const Point from = vertex(k, 75);
-    const std::pair<Point, int> edges[] = {
-        {vertex(k - 1, 125), 31}, {vertex(k, 125), 13}, {vertex(k + 1, 125), 31}, {vertex(k + 2, 75), 31}};
+    const std::pair<Point, int> edges[] = {{vertex(k - 1, 125), 31},
+                                           {vertex(k, 125), 13},
+                                           {vertex(k + 1, 125), 31},
+                                           {vertex(k + 2, 75), 31}};
     for (const auto& [to, count] : edges) {
       const double length = distance(from.x, from.y, to.x, to.y);
       for (int i = 0; i < count; ++i, ++next) {
         const DrawCmd& d = dots[next];
         // On the segment: the two distances to its ends add up to its length.
-        EXPECT_NEAR(distance(from.x, from.y, d.x1, d.y1) + distance(d.x1, d.y1, to.x, to.y),
-                    length, 1.0)
+        EXPECT_NEAR(distance(from.x, from.y, d.x1, d.y1) + distance(d.x1, d.y1, to.x, to.y), length,
+                    1.0)
             << "vertex " << k << ", dot " << i;
         EXPECT_EQ(d.color, 0);
         EXPECT_EQ(d.pen, 4);
@@ -567,8 +601,10 @@ TEST(DravikMethods, TheThirdMethodErasesTheDie) {
   const Steps& s = run.steps;
   EXPECT_TRUE(test::has_fill_box(s[2], 0, 310, 1760, 2110, 15));
   int colour = -1;
-  EXPECT_EQ(dravik_test::line_text(s[1], 40, 210), "(2)コンピュータ…エクセルで、数式「=INT(RAND()×300+1)」");
-  EXPECT_EQ(dravik_test::line_text(s[2], 40, 340, &colour), "(3)乱数表…0～9までの数字を不規則に並べた表。");
+  EXPECT_EQ(dravik_test::line_text(s[1], 40, 210),
+            "(2)コンピュータ…エクセルで、数式「=INT(RAND()×300+1)」");
+  EXPECT_EQ(dravik_test::line_text(s[2], 40, 340, &colour),
+            "(3)乱数表…0～9までの数字を不規則に並べた表。");
   EXPECT_EQ(test::text_at(s[3], 40, 520, &colour),
             "どの方法でも、同じ数の場合や資料にない番号のときは、それを除く。");
   EXPECT_EQ(colour, 0);
@@ -578,7 +614,8 @@ TEST(DravikChoice, TheAnswerAfterOneKey) {
   SceneRun run(dravik::sample_choice_scene, 1);
   const Steps& s = run.steps;
   int colour = -1;
-  EXPECT_EQ(dravik_test::line_text(s[0], 80, 180, &colour), "②　各クラスの出席番号が4の倍数の生徒を選ぶ。");
+  EXPECT_EQ(dravik_test::line_text(s[0], 80, 180, &colour),
+            "②　各クラスの出席番号が4の倍数の生徒を選ぶ。");
   EXPECT_EQ(colour, 3);
   EXPECT_EQ(test::text_at(s[0], 40, 30, &colour), "問");
   EXPECT_EQ(test::text_at(s[1], 80, 290, &colour), "答 ②");
@@ -593,6 +630,10 @@ struct DrawCase {
   const char* sum;
   const char* mean;
 };
+
+void PrintTo(const DrawCase& d, std::ostream* os) {
+  *os << d.name;
+}
 
 class DravikComputerDraw : public ::testing::TestWithParam<DrawCase> {};
 
@@ -632,14 +673,15 @@ TEST_P(DravikComputerDraw, FillsTheTableOnePerKeyThenTheSumAndTheMean) {
 
 INSTANTIATE_TEST_SUITE_P(
     Dravik, DravikComputerDraw,
-    ::testing::Values(DrawCase{"with_entry_100", {100, 52, 1, 27, 99, 50, 13, 2, 64, 8}, "242",
-                               "24.2"},
-                      DrawCase{"a_whole_mean", {5, 6, 16, 23, 30, 36, 45, 47, 61, 80}, "250", "25"}),
+    ::testing::Values(
+        DrawCase{"with_entry_100", {100, 52, 1, 27, 99, 50, 13, 2, 64, 8}, "242", "24.2"},
+        DrawCase{"a_whole_mean", {5, 6, 16, 23, 30, 36, 45, 47, 61, 80}, "250", "25"}),
     [](const auto& test_case) { return std::string(test_case.param.name); });
 
 TEST(DravikComputerDraw, AThreeDigitNumberIsCentredInItsCell) {
   DravikHarness h(std::string(24, 'k'));
-  for (int e : {100, 52, 1, 27, 99, 50, 13, 2, 64, 8}) h.c().rt.random().queue(dravik_test::pick(e, 100));
+  for (int e : {100, 52, 1, 27, 99, 50, 13, 2, 64, 8})
+    h.c().rt.random().queue(dravik_test::pick(e, 100));
   dravik::computer_draw_scene(h.c());
   const double x = 720 + (120 - text_width("100")) / 2;  // on the page, in whole pixels
   EXPECT_EQ(test::text_at(h.cmds(), std::round(x), 83), "100");

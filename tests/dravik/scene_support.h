@@ -76,6 +76,22 @@ inline std::string line_text(const std::vector<DrawCmd>& cmds, double x, double 
   return out;
 }
 
+// The item menu's line at y 666: how often it was written (its first glyph "①") and its first
+// writing's glyphs, joined.
+struct MenuLines {
+  int count = 0;
+  std::string first;
+};
+inline MenuLines menu_lines(const std::vector<DrawCmd>& cmds) {
+  MenuLines out;
+  for (const DrawCmd& d : cmds)
+    if (d.op == Op::kText && d.y1 == 666) {
+      out.count += d.text == "①";
+      if (out.count == 1) out.first += d.text;
+    }
+  return out;
+}
+
 // The filled boxes drawn from (x, y) (a cell's box), in order.
 inline std::vector<DrawCmd> boxes_at(const std::vector<DrawCmd>& cmds, double x, double y) {
   std::vector<DrawCmd> out;

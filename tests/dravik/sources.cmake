@@ -11,4 +11,5 @@ list(APPEND SUITE_SOURCES
   dravik/estimates_test.cpp
   dravik/textbook_answers_test.cpp
   dravik/items345_walk_test.cpp
+  dravik/survey_walk_test.cpp
 )
