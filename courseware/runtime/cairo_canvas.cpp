@@ -183,4 +183,13 @@ void CairoCanvas::text(const DrawCmd& c) {
   cairo_restore(cr_);
 }
 
+CairoCanvas::DeviceRect CairoCanvas::device_rect(double x1, double y1, double x2,
+                                                 double y2) const {
+  const int left = std::max(0, static_cast<int>(std::floor(offset_x_ + x1 * scale_)) - 1);
+  const int top = std::max(0, static_cast<int>(std::floor(offset_y_ + y1 * scale_)) - 1);
+  const int right = std::min(width_, static_cast<int>(std::ceil(offset_x_ + x2 * scale_)) + 1);
+  const int bottom = std::min(height_, static_cast<int>(std::ceil(offset_y_ + y2 * scale_)) + 1);
+  return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
 }  // namespace cw

@@ -27,6 +27,12 @@ class CairoCanvas {
   void clear();
   cairo_surface_t* surface() { return surface_; }
   int width() const { return width_; }
+  // The device pixels that the page rectangle [x1, x2) x [y1, y2) can touch, with a pixel of
+  // margin for anti-aliasing, clamped to the surface (w or h 0 when nothing is left).
+  struct DeviceRect {
+    int x, y, w, h;
+  };
+  DeviceRect device_rect(double x1, double y1, double x2, double y2) const;
   int height() const { return height_; }
   // Writes the surface as PNG; false on failure.
   bool write_png(const std::string& path);

@@ -83,7 +83,7 @@ class Runtime {
   void set_clock(std::function<std::string()> clock) { clock_ = std::move(clock); }
 
   // How long inkey waits for input when no key is pending.
-  static constexpr int kIdleWaitMs = 8;
+  static constexpr int kIdleWaitMs = 30;
 
  private:
   DrawCmd make(Op op) const;

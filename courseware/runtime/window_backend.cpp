@@ -56,6 +56,7 @@ void WindowBackend::rebuild() {
   canvas_ = std::make_unique<CairoCanvas>(w, h, scale, ox, oy);
   for (const DrawCmd& c : kept_.commands()) canvas_->draw(c);
   dirty_ = true;
+  whole_window_dirty_ = true;
 }
 
 void WindowBackend::draw(const DrawCmd& c) {
@@ -63,11 +64,17 @@ void WindowBackend::draw(const DrawCmd& c) {
     kept_.clear();
     canvas_->clear();
     dirty_ = true;
+    whole_window_dirty_ = true;
     return;
   }
   if (!kept_.add(c)) return;
   canvas_->draw(c);
   dirty_ = true;
+  const PageRect r = visible_part(ink_extent(c));
+  if (r.empty()) return;
+  damage_ = damage_.empty() ? r
+                            : PageRect{std::min(damage_.x1, r.x1), std::min(damage_.y1, r.y1),
+                                       std::max(damage_.x2, r.x2), std::max(damage_.y2, r.y2)};
 }
 
 bool WindowBackend::closing() {
@@ -86,11 +93,26 @@ void WindowBackend::present() {
   }
   cairo_surface_t* s = canvas_->surface();
   cairo_surface_flush(s);
-  SDL_ConvertPixels(target->w, target->h, SDL_PIXELFORMAT_XRGB8888,
-                    cairo_image_surface_get_data(s), cairo_image_surface_get_stride(s),
-                    target->format->format, target->pixels, target->pitch);
-  SDL_UpdateWindowSurface(window_);
+  CairoCanvas::DeviceRect d{0, 0, target->w, target->h};
+  if (!whole_window_dirty_) d = canvas_->device_rect(damage_.x1, damage_.y1, damage_.x2, damage_.y2);
+  if (d.w > 0 && d.h > 0) {
+    // Only the changed rows and columns are converted and sent to the display.
+    const int source_stride = cairo_image_surface_get_stride(s);
+    const unsigned char* source =
+        cairo_image_surface_get_data(s) + d.y * source_stride + d.x * 4;
+    unsigned char* dest = static_cast<unsigned char*>(target->pixels) + d.y * target->pitch +
+                          d.x * target->format->BytesPerPixel;
+    SDL_ConvertPixels(d.w, d.h, SDL_PIXELFORMAT_XRGB8888, source, source_stride,
+                      target->format->format, dest, target->pitch);
+    const SDL_Rect rect{d.x, d.y, d.w, d.h};
+    if (whole_window_dirty_)
+      SDL_UpdateWindowSurface(window_);
+    else
+      SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+  }
   dirty_ = false;
+  whole_window_dirty_ = false;
+  damage_ = {0, 0, 0, 0};
   last_present_ = ticks_ms();
 }
 
@@ -105,7 +127,7 @@ void WindowBackend::handle(const SDL_Event& ev, KeyQueue* q) {
     case SDL_WINDOWEVENT:
       if (ev.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
       if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) rebuild();
-      if (ev.window.event == SDL_WINDOWEVENT_EXPOSED) dirty_ = true;
+      if (ev.window.event == SDL_WINDOWEVENT_EXPOSED) dirty_ = whole_window_dirty_ = true;
       break;
     case SDL_TEXTINPUT:
       if (q) {

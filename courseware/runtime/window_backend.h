@@ -43,6 +43,10 @@ class WindowBackend : public Backend {
   std::unique_ptr<CairoCanvas> canvas_;
   KeptCommands kept_;
   bool dirty_ = true;
+  // What changed on the page since the last present: the whole window, or a rectangle of it.
+  // A cursor blinking at a number prompt then costs a few pixels, not a whole frame.
+  bool whole_window_dirty_ = true;
+  PageRect damage_{0, 0, 0, 0};
   bool closed_ = false;
   int64_t last_present_ = 0;
 };

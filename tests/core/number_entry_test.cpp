@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -287,7 +288,8 @@ TEST(NumberCursor, BlinksOnTheClockAndDrawsOnlyOnChange) {
   c->KAIY = 648;
   input_number(*c);
   EXPECT_EQ(c->AINP_s, "1");
-  EXPECT_GT(backend->polls, 200);  // the field polled all the time ...
+  // The field polled all the time (each poll waits up to kIdleWaitMs for a key) ...
+  EXPECT_GT(backend->polls, 2000 / Runtime::kIdleWaitMs - 5);
 
   std::vector<ClockBackend::Timed> discs;
   for (const auto& d : backend->cmds)
@@ -301,10 +303,14 @@ TEST(NumberCursor, BlinksOnTheClockAndDrawsOnlyOnChange) {
     EXPECT_EQ(discs[i].cmd.color, colours[i]) << i;
     EXPECT_EQ(discs[i].cmd.x1, xs[i]) << i;
   }
-  EXPECT_LT(discs[0].t, 20);
-  EXPECT_NEAR(static_cast<double>(discs[1].t), 400, 20);
-  EXPECT_NEAR(static_cast<double>(discs[2].t), 800, 20);
-  EXPECT_NEAR(static_cast<double>(discs[5].t), 1400, 20);
+  // A toggle is drawn at the first poll on or after its time.
+  const double late = Runtime::kIdleWaitMs;
+  EXPECT_LE(discs[0].t, late);
+  EXPECT_NEAR(static_cast<double>(discs[1].t), 400 + late / 2, late / 2);
+  EXPECT_NEAR(static_cast<double>(discs[2].t), 800 + late / 2, late / 2);
+  // The echo restarts the blink: 400 ms after the poll that read the key.
+  const double key_read = std::ceil(1000 / late) * late;
+  EXPECT_NEAR(static_cast<double>(discs[5].t), key_read + 400 + late / 2, late / 2);
 }
 
 }  // namespace
