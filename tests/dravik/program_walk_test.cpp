@@ -113,8 +113,9 @@ class ItemOfLine {
       const char* text;
       int item;
     };
-    for (const Mark& m : {Mark{"①Ｐ２０２", 1}, Mark{"①P202", 1}, Mark{"①大", 2}, Mark{"①ひ", 3},
-                          Mark{"Ｐ２１６", 4}, Mark{"P216", 4}, Mark{"Ｐ２１７", 5}, Mark{"P217", 5}})
+    for (const Mark& m :
+         {Mark{"①Ｐ２０２", 1}, Mark{"①P202", 1}, Mark{"①大", 2}, Mark{"①ひ", 3},
+          Mark{"Ｐ２１６", 4}, Mark{"P216", 4}, Mark{"Ｐ２１７", 5}, Mark{"P217", 5}})
       if (glyphs_ == m.text) {
         reading_ = false;
         return m.item;
