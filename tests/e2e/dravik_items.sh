@@ -32,18 +32,25 @@ readonly SKY="0 160 210"      # palette 11: the ball boxes, the weight column's 
 readonly ORANGE="225 110 0"   # palette 13: the tables' cells, the sheet, the page cells
 
 # visit ITEM CHOICE WAITS LAST X Y "R G B" X2 Y2 "R2 G2 B2" WHAT: opens the item and the scene;
-# at its first key wait checks the point (X, Y); presses a key at each of its key waits; checks
-# that the key-wait box is gone, that the point stays and that the last step drew (X2, Y2); keeps
-# the screenshot and takes the item menu's last choice back to the main menu.
+# at its first key wait checks the point (X, Y); presses a key at each of its key waits; once the
+# item menu's line is back checks that the last step drew (X2, Y2), that the key-wait box is gone
+# and that the point stays; keeps the screenshot and takes the item menu's last choice back to
+# the main menu.
 visit() {
   local item=$1 choice=$2 waits=$3 last=$4 x=$5 y=$6 colour=$7 x2=$8 y2=$9 colour2=${10} what=${11}
   keys "$item" Return "$choice" Return
   wait_pixel 110 657 "$CREAM" "item $item, $what: the first key wait"
   check_pixel "$x" "$y" "$colour" "item $item, $what: the first picture"
+  # A stroke of the item menu line's first glyph ("①", or "P" for items 4 and 5): the scene
+  # cleared the line away, and it comes back only after the scene's last step.
+  local line_x=40
+  ((item < 4)) || line_x=21
+  check_pixel "$line_x" 674 "$WHITE" "item $item, $what: the page cleared under the scene"
   local i
   for ((i = 0; i < waits; ++i)); do keys x; done
-  wait_pixel "$x2" "$y2" "$colour2" "item $item, $what: the last step"
-  wait_pixel 110 657 "$WHITE" "item $item, $what: the key-wait box after the last key"
+  wait_pixel "$line_x" 674 "$BLACK" "item $item, $what: the item menu's line after the last step"
+  check_pixel "$x2" "$y2" "$colour2" "item $item, $what: the last step"
+  check_pixel 110 657 "$WHITE" "item $item, $what: the key-wait box after the last key"
   check_pixel "$x" "$y" "$colour" "item $item, $what: the first picture under the menu line"
   keep "dravik_item$item"
   keys "$last" Return
