@@ -1,26 +1,31 @@
 // Dravik on the offscreen backend: start-up to the main menu, the sixty samples that one visit of
 // the box-plot scene draws, the box-plot frame with three plots and its labels, and the box-plot
 // scene itself: from the key that chose it to its first picture (sixty samples and three tables
-// drawn), and the whole scene with its plots.
+// drawn), and the whole scene with its plots. Every step of every scene of the five items, and the
+// heaviest of them.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "courseware/core/start.h"
 #include "courseware/runtime/error.h"
 #include "courseware/runtime/offscreen_backend.h"
 #include "lessons/dravik/dravik.h"
+#include "lessons/dravik/population_and_sample.h"
+#include "lessons/dravik/sample_survey.h"
 #include "lessons/dravik/textbook_answers.h"
 #include "lessons/dravik/using_surveys.h"
-#include "lessons/dravik/population_and_sample.h"
 
 namespace {
 
-// A fresh Dravik context on the offscreen backend, in the state its start-up leaves.
+// A fresh Dravik context on the offscreen backend, in the state its start-up leaves; the page at
+// `scale`.
 struct Offscreen {
-  Offscreen() : rt(std::make_unique<cw::OffscreenBackend>()), c(std::make_unique<cw::Ctx>(rt)) {
+  explicit Offscreen(double scale = 1)
+      : rt(std::make_unique<cw::OffscreenBackend>(scale)), c(std::make_unique<cw::Ctx>(rt)) {
     c->routines = dravik::routines();
     c->rt.set_draw_width(3);
     cw::dimension_shared_arrays(*c, dravik::program().arrays);
@@ -184,5 +189,99 @@ void BM_BoxPlotSceneWhole(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BoxPlotSceneWhole)->Unit(benchmark::kMillisecond);
+
+// Every scene of all five items, to find Dravik's heaviest step: the work between a key and the
+// next key wait (the first step from the choice's key, the last one up to the scene's end), on the
+// offscreen backend.
+struct ProgramScene {
+  const char* name;
+  cw::lesson::Element scene;
+  int keys;  // its key waits
+};
+
+constexpr ProgramScene kProgramScenes[] = {
+    {"1-1 survey_ranking", dravik::survey_ranking_scene, 32},
+    {"1-2 census_versus_sample", dravik::census_versus_sample_scene, 13},
+    {"1-3 population_sample", dravik::population_sample_scene, 12},
+    {"1-4 random_drawing", dravik::random_drawing_scene, 5},
+    {"1-5 sample_choice", dravik::sample_choice_scene, 1},
+    {"1-6 random_methods", dravik::random_methods_scene, 3},
+    {"1-7 computer_draw", dravik::computer_draw_scene, 23},
+    {"2-1 size_ten_means", dravik::size_ten_means_scene, 64},
+    {"2-2 sample_size_box_plots", dravik::sample_size_box_plots_scene, 1},
+    {"2-3 box_plot_explanation", dravik::box_plot_explanation_scene, 7},
+    {"3-1 questionnaire", dravik::questionnaire_scene, 8},
+    {"3-2 library_sample", dravik::library_sample_scene, 1},
+    {"3-3 example_1", dravik::reading_estimate_scene, 12},
+    {"3-4 example_2", dravik::black_ball_estimate_scene, 11},
+    {"3-5 p213_q1", dravik::p213_q1_answer_scene, 12},
+    {"4-1 p216_q1_to_3", dravik::p216_questions1to3_scene, 10},
+    {"4-2 p216_q4", dravik::p216_question4_scene, 4},
+    {"5-1 p217_q1", dravik::p217_question1_scene, 7},
+    {"5-2 p217_q2", dravik::p217_question2_scene, 23},
+};
+
+// Runs the scene once with a key at each wait; step_seconds[i] gets the time of step i.
+void time_steps(Offscreen& o, const ProgramScene& s, std::vector<double>& step_seconds) {
+  using Clock = std::chrono::steady_clock;
+  auto& script = static_cast<cw::OffscreenBackend&>(o.rt.backend()).script;
+  step_seconds.assign(static_cast<size_t>(s.keys) + 1, 0.0);
+  Clock::time_point from = Clock::now();
+  script.set(cw::parse_key_script(std::string(static_cast<size_t>(s.keys), 'k')));
+  script.on_key([&](size_t i) {
+    const Clock::time_point now = Clock::now();
+    step_seconds[i] = std::chrono::duration<double>(now - from).count();
+    from = now;
+  });
+  s.scene(*o.c);
+  step_seconds.back() = std::chrono::duration<double>(Clock::now() - from).count();
+  script.on_key({});
+}
+
+// Each scene whole; its heaviest step's mean time (in microseconds) and number as counters.
+void BM_ProgramSceneSteps(benchmark::State& state) {
+  const ProgramScene& s = kProgramScenes[state.range(0)];
+  Offscreen o;
+  std::vector<double> steps, sums(static_cast<size_t>(s.keys) + 1, 0.0);
+  for (auto _ : state) {
+    time_steps(o, s, steps);
+    for (size_t i = 0; i < steps.size(); ++i) sums[i] += steps[i];
+  }
+  size_t heaviest = 0;
+  for (size_t i = 1; i < sums.size(); ++i)
+    if (sums[i] > sums[heaviest]) heaviest = i;
+  state.counters["heaviest_step_us"] =
+      1e6 * sums[heaviest] / static_cast<double>(state.iterations());
+  state.counters["heaviest_step"] = static_cast<double>(heaviest + 1);
+  state.SetLabel(s.name);
+}
+BENCHMARK(BM_ProgramSceneSteps)
+    ->DenseRange(0, static_cast<int>(std::size(kProgramScenes)) - 1)
+    ->Unit(benchmark::kMillisecond);
+
+// Dravik's heaviest steps (BM_ProgramSceneSteps finds them; on a quiet machine the first stands
+// ahead, the second close behind): the first step of item 1's drawing at random (the question, two
+// boxes of 50 filled balls on their coloured ground) and of item 3's second example (the question,
+// the frame with its graph paper, four rows of twelve balls), each from the key that chose the
+// scene to its first key wait. The second argument is the page's scale in percent (a window larger
+// than the page renders at its own scale).
+constexpr cw::lesson::Element kHeaviestSteps[] = {dravik::random_drawing_scene,
+                                                  dravik::black_ball_estimate_scene};
+
+void BM_HeaviestStep(benchmark::State& state) {
+  Offscreen o(static_cast<double>(state.range(1)) / 100);
+  auto& script = static_cast<cw::OffscreenBackend&>(o.rt.backend()).script;
+  const cw::lesson::Element scene = kHeaviestSteps[state.range(0)];
+  for (auto _ : state) {
+    script.set({});
+    try {
+      scene(*o.c);
+    } catch (const cw::ProgramEnd&) {
+      // The first key wait is on the page: the step is drawn.
+    }
+  }
+  state.SetLabel(state.range(0) == 0 ? "1-4 random_drawing" : "3-4 example_2");
+}
+BENCHMARK(BM_HeaviestStep)->ArgsProduct({{0, 1}, {100, 200}})->Unit(benchmark::kMillisecond);
 
 }  // namespace

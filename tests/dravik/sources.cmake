@@ -12,4 +12,5 @@ list(APPEND SUITE_SOURCES
   dravik/textbook_answers_test.cpp
   dravik/items345_walk_test.cpp
   dravik/survey_walk_test.cpp
+  dravik/program_walk_test.cpp
 )
