@@ -31,13 +31,13 @@ const ItemMenu& first_set_menu_data() {
 }
 
 const ItemMenu& second_set_menu_data() {
-  // The second set's answers come with their own stage; until then a choice draws the line again.
+  // A choice whose answer is not built yet draws the line again.
   using cw::lesson::menu_return_line;
   static const ItemMenu menu{
       .line = "P200(ペリドナ)　①～⑨解答　　　⑩終了",
-      .scenes = {menu_return_line, menu_return_line, menu_return_line, menu_return_line,
-                 menu_return_line, menu_return_line, menu_return_line, menu_return_line,
-                 menu_return_line},
+      .scenes = {second_set_answer_1, menu_return_line, menu_return_line, second_set_answer_4,
+                 menu_return_line, menu_return_line, second_set_answer_7, menu_return_line,
+                 second_set_answer_9},
   };
   return menu;
 }

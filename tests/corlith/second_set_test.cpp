@@ -1,0 +1,171 @@
+// Corlith's second answer set: each answer's key waits and pen width, and the figure points and
+// marks each answer's working refers to.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "lessons/corlith/corlith.h"
+#include "tests/ardwyn/screen.h"
+#include "tests/support/program_run.h"
+
+namespace cw {
+namespace {
+
+using test::Harness;
+using Answer = void (*)(Ctx&);
+
+std::string keys(int n) {
+  return std::string(static_cast<size_t>(n), 'x');
+}
+
+bool near(double a, double b, double tol = 0.5) {
+  return std::fabs(a - b) <= tol;
+}
+
+// Runs an answer with enough keys for all its waits.
+struct AnswerRun {
+  explicit AnswerRun(Answer answer, int waits = 40) : h(keys(waits)) {
+    test::run_until_keys_end([&] { answer(h.c()); });
+  }
+  Harness h;
+  const std::vector<DrawCmd>& cmds() { return h.cmds(); }
+  // The first text drawn as `text` in `colour` (-1: any).
+  const DrawCmd* text(const std::string& t, int colour = -1) {
+    for (const DrawCmd& d : h.cmds())
+      if (d.op == Op::kText && d.text == t && (colour < 0 || d.color == colour)) return &d;
+    return nullptr;
+  }
+};
+
+struct AnswerWaits {
+  int k;
+  Answer answer;
+  int waits;
+  int pen;  // the pen width the answer leaves
+};
+
+const AnswerWaits kBuilt[] = {
+    {1, corlith::second_set_answer_1, 11, 5},
+    {4, corlith::second_set_answer_4, 5, 5},
+    {7, corlith::second_set_answer_7, 12, 3},
+    {9, corlith::second_set_answer_9, 12, 5},
+};
+
+// Each answer waits exactly its count of keys and ends on its last text without a wait; it
+// clears the page once (by its frame) and the number cell holds its number.
+TEST(CorlithSecondSet, KeyWaitsOfEveryAnswer) {
+  for (const AnswerWaits& a : kBuilt) {
+    SCOPED_TRACE("answer " + std::to_string(a.k));
+    Harness cut(keys(a.waits - 1));
+    EXPECT_FALSE(test::run_until_keys_end([&] { a.answer(cut.c()); }));
+    Harness h(keys(a.waits));
+    ASSERT_TRUE(test::run_until_keys_end([&] { a.answer(h.c()); }));
+    EXPECT_EQ(test::count_key_waits(h.cmds()), a.waits);
+    EXPECT_EQ(h.rec().script.remaining(), 0u);
+    EXPECT_EQ(test::count_page_clears(h.cmds()), 1);
+    EXPECT_EQ(h.rt().draw_width(), a.pen);
+    bool number = false;
+    for (const DrawCmd& d : h.of(Op::kText))
+      number |= d.text == std::to_string(a.k) && d.color == 13 && d.y1 < 100;
+    EXPECT_TRUE(number);
+    // Choosing it again draws the same page.
+    Harness again(keys(a.waits));
+    test::run_until_keys_end([&] { a.answer(again.c()); });
+    ASSERT_EQ(again.cmds().size(), h.cmds().size());
+    for (size_t i = 0; i < h.cmds().size(); ++i)
+      ASSERT_EQ(to_string(again.cmds()[i]), to_string(h.cmds()[i])) << "command " << i;
+  }
+}
+
+// The points each figure enters, in pixels.
+TEST(CorlithSecondSet, FigurePoints) {
+  struct Case {
+    Answer answer;
+    int index;
+    double x, y;
+  };
+  const double r3 = std::sqrt(3.0);
+  const Case cases[] = {
+      // Answer 1: the sketch of the right triangle.
+      {corlith::second_set_answer_1, 1, 810, 140},
+      {corlith::second_set_answer_1, 2, 810, 340},
+      {corlith::second_set_answer_1, 3, 1110, 340},
+      // Answer 4: O, P at 100°, A at 210°, B at 330°, H between A and B.
+      {corlith::second_set_answer_4, 0, 960, 290},
+      {corlith::second_set_answer_4, 3, 960 + 200 * std::cos(100 * M_PI / 180),
+       290 - 200 * std::sin(100 * M_PI / 180)},
+      {corlith::second_set_answer_4, 1, 960 - 100 * r3, 390},
+      {corlith::second_set_answer_4, 2, 960 + 100 * r3, 390},
+      {corlith::second_set_answer_4, 4, 960, 390},
+      // Answer 7: the cone with apex height 3.
+      {corlith::second_set_answer_7, 1, 980, 150},
+      {corlith::second_set_answer_7, 2, 740, 330},
+      {corlith::second_set_answer_7, 3, 980, 330},
+      {corlith::second_set_answer_7, 4, 1220, 330},
+      // Answer 9: the 13-14-15 triangle to scale.
+      {corlith::second_set_answer_9, 1, 900, 180},
+      {corlith::second_set_answer_9, 2, 750, 540},
+      {corlith::second_set_answer_9, 3, 1170, 540},
+      {corlith::second_set_answer_9, 4, 900, 540},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE("point " + std::to_string(k.index));
+    AnswerRun run(k.answer);
+    EXPECT_TRUE(near(run.h.c().X_a(k.index), k.x, 0.01));
+    EXPECT_TRUE(near(run.h.c().Y_a(k.index), k.y, 0.01));
+  }
+}
+
+// Answer 1's answer line stands right of the last two lines; answer 9's first row beside the
+// number cell and its later rows from x 38.
+TEST(CorlithSecondSet, TextPlaces) {
+  struct Case {
+    Answer answer;
+    std::string text;
+    double x, y;
+  };
+  const Case cases[] = {
+      {corlith::second_set_answer_1, "直", 30, 80},
+      {corlith::second_set_answer_1, "答", 644, 545},
+      {corlith::second_set_answer_9, "(", 400, 30},
+      {corlith::second_set_answer_9, "h", 38, 90},
+      {corlith::second_set_answer_4, "O", 38, 85},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.text);
+    AnswerRun run(k.answer);
+    bool found = false;
+    for (const DrawCmd& d : run.cmds())
+      found |= d.op == Op::kText && d.text == k.text && near(d.x1, k.x, 30) && near(d.y1, k.y, 1);
+    EXPECT_TRUE(found);
+  }
+}
+
+// Answer 4: the perpendicular's foot H, and the two dots of radius 8 in colour 3 that mark the
+// equal angles at O, 30 px from O at 240° and 300°.
+TEST(CorlithSecondSet, ChordEqualAngleDots) {
+  AnswerRun run(corlith::second_set_answer_4);
+  std::vector<DrawCmd> dots;
+  for (const DrawCmd& d : run.h.of(Op::kCircle))
+    if (d.r == 8 && d.fill == 3) dots.push_back(d);
+  ASSERT_EQ(dots.size(), 2u);
+  const double degrees[] = {240, 300};
+  for (size_t i = 0; i < 2; ++i) {
+    const double a = degrees[i] * M_PI / 180;
+    EXPECT_TRUE(near(dots[i].x1, 960 + 30 * std::cos(a), 0.1)) << i;
+    EXPECT_TRUE(near(dots[i].y1, 290 - 30 * std::sin(a), 0.1)) << i;
+  }
+  // The letter H 14 px left of and 10 px below the foot (960, 390).
+  bool h = false;
+  for (const DrawCmd& d : run.h.of(Op::kText)) h |= d.text == "H" && near(d.x1, 946) && near(d.y1, 400);
+  EXPECT_TRUE(h);
+  // The 60° labels: one at P with its arc, one at O without.
+  int sixty = 0;
+  for (const DrawCmd& d : run.h.of(Op::kText)) sixty += d.text == "6" && d.color == 3 && d.y1 > 100;
+  EXPECT_GE(sixty, 2);
+}
+
+}  // namespace
+}  // namespace cw
