@@ -48,6 +48,10 @@ void first_set_answer_9(cw::Ctx& c);
 
 // The legs of the right triangle with perimeter 24 cm and hypotenuse 10 cm (11 key waits).
 void second_set_answer_1(cw::Ctx& c);
+// BC, CA and the area of the triangle with AB = 4√3, ∠B = 60° and ∠C = 45° (8 key waits).
+void second_set_answer_3(cw::Ctx& c);
+// The sides and the kind of the triangle A(1, 3), B(4, -1), C(8, 2) (11 key waits).
+void second_set_answer_5(cw::Ctx& c);
 // The chord under an inscribed angle of 60° in a circle of radius 4 cm (5 key waits).
 void second_set_answer_4(cw::Ctx& c);
 // The height and volume of the cone with slant edge 7 cm and radius 6 cm (12 key waits).

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "courseware/figures/angles.h"
+#include "courseware/figures/plane.h"
 #include "courseware/lesson/column_text.h"
 #include "courseware/lesson/figure_points.h"
 #include "courseware/lesson/scene.h"
@@ -119,6 +120,113 @@ void cone_measure(Ctx& c, int from, int to, double side, double height, const ch
   draw_arc(c, {from, to, height, side, 2, 3, 3, sj(label)});
 }
 
+// --- answer 3: the triangle with AB = 4√3 cm, ∠B = 60° and ∠C = 45°, to scale
+
+constexpr ColumnText kSpecialAH[] = {
+    {At::kMargin, 60, 0, "△ABHで、∠B=60% だから"},
+    {At::kMargin, 50, 0, "AH:4!3ﾝ=!3ﾝ:2", kWait},
+    {At::kMargin, 50, 0, "2AH=4!3ﾝ*!3ﾝ=4*3=12 "},
+    {At::kMargin, 50, 5, "AH=6(cm)"},
+};
+constexpr ColumnText kSpecialBH[] = {
+    {At::kMargin, 50, 0, "BH:4!3ﾝ=1:2", kWait},
+    {At::kMargin, 50, 0, "2BH=4!3ﾝ "},
+    {At::kOn, 0, 3, "BH=2!3ﾝ"},
+};
+constexpr ColumnText kSpecialCH[] = {
+    {At::kMargin, 60, 0, "△ACHで、∠C=45% だから"},
+    {At::kMargin, 50, 0, "CH:6=1:1"},
+    {At::kOn, 0, 3, " CH=6"},
+};
+constexpr ColumnText kSpecialBCandCA[] = {
+    {At::kOn, 0, 5, "BC=6+2!3ﾝ(cm)", kWait, 60},
+    {At::kMargin, 50, 0, "CA:6=!2ﾝ:1"},
+    {At::kOn, 0, 5, " CA=6!2ﾝ(cm)"},
+};
+constexpr ColumnText kSpecialArea[] = {
+    {At::kMargin, 70, 3, "面積は、"},
+    {At::kOn, 0, 0, "ﾀ1/2ﾀ(6+2!3ﾝ)*6=3(6+2!3ﾝ)="},
+    {At::kOn, 0, 5, "18+6!3ﾝ(cm^2)"},
+};
+
+// A measure on a dotted arc in colour 3, 20 px off the segment from point `from` to point `to`.
+void measure(Ctx& c, int from, int to, double side, double step, const char* label) {
+  draw_arc(c, {from, to, 20, side, step, 3, 3, sj(label)});
+}
+
+// One arc of an angle's size inside the angle at `vertex` (radius `radius` - 8, colour 3) and its
+// label in colour 3, `radius` px out on the bisector.
+void angle_arc(Ctx& c, int vertex, int ray1, int ray2, double radius, const char* label) {
+  cw::lesson::set_angle_points(c, vertex, ray1, ray2);
+  c.HONSU = 1;
+  c.NAGASA = cw::sng(radius);
+  c.ITI = 1;
+  c.CCC2 = 0;
+  c.CCC3 = 3;
+  c.CCC1 = 3;
+  c.AAA_s = sj(label);
+  cw::draw_angle_arcs(c);
+}
+
+// --- answer 5: the triangle A(1, 3), B(4, -1), C(8, 2) on a coordinate plane
+
+constexpr ColumnText kPlaneAB[] = {
+    {At::kOn, 0, 7, "(1)"},
+    {At::kOn, 0, 3, "AB", kWait},
+    {At::kMargin, 55, 0, "x座標:4-1=3 ,", kWait},
+    {At::kOn, 0, 0, "y座標:3-(-1)=4", kWait},
+    {At::kMargin, 55, 0, "AB^2=3^2+4^2=9+16=25"},
+    {At::kMargin, 55, 0, "AB>0 だから AB=!25ﾝ="},
+    {At::kOn, 0, 3, "5"},
+};
+constexpr ColumnText kPlaneAC[] = {
+    {At::kMargin, 55, 3, "AC"},
+    {At::kOn, 0, 0, "x座標:8-1=7 ,", kWait},
+    {At::kOn, 0, 0, "y座標:3-2=1", kWait},
+    {At::kMargin, 55, 0, "AC^2=7^2+1^2=49+1=50"},
+    {At::kMargin, 55, 0, "AC>0 だから AC=!50ﾝ="},
+    {At::kOn, 0, 3, "5!2ﾝ"},
+};
+constexpr ColumnText kPlaneBC[] = {
+    {At::kMargin, 55, 3, "BC"},
+    {At::kOn, 0, 0, "x座標:8-4=4 ,", kWait},
+    {At::kOn, 0, 0, "y座標:2-(-1)=3", kWait},
+    {At::kMargin, 55, 0, "BC^2=4^2+3^2=16+9=25"},
+    {At::kOn, 0, 0, "BC>0 だから BC=!25ﾝ=", false, 40},
+    {At::kOn, 0, 3, "5"},
+};
+constexpr ColumnText kPlaneKind[] = {
+    {At::kMargin, 55, 7, "(2)"},
+    {At::kOn, 0, 3, "AB^2+BC^2="},
+    {At::kOn, 0, 0, "5^2+5^2=5^2*2=(5!2ﾝ)^2="},
+    {At::kOn, 0, 3, "AC^2"},
+    {At::kOn, 0, 0, " だから"},
+    {At::kMargin, 50, 5, "∠B=90%の直角二等辺三角形", false, 81},
+};
+
+// A vertex's coordinates: the segments across to the y-axis and down (or up) to the x-axis, each
+// in colour 3 with the coordinate at its foot, placed from the foot by the offsets given.
+struct Drop {
+  int point;
+  const char* y_text;
+  double y_dx;  // from the y-axis; the label stands 25 px above the point's level
+  const char* x_text;
+  double x_dy;  // from the x-axis; the label stands 14 px left of the point's x
+};
+
+void draw_drop(Ctx& c, const Drop& d) {
+  const cw::Point p = cw::lesson::point(c, d.point);
+  c.rt.line(p.x, p.y, c.GX0, p.y, 3);
+  cw::lesson::draw_text(c, c.GX0 + d.y_dx, p.y - 25, 0, sj(d.y_text));
+  c.rt.line(p.x, p.y, p.x, c.GY0, 3);
+  cw::lesson::draw_text(c, p.x - 14, c.GY0 + d.x_dy, 0, sj(d.x_text));
+}
+
+// A side's length on a dotted arc outside the triangle, dots and label in colour 7.
+void side_length(Ctx& c, int from, int to, double step, const char* label) {
+  draw_arc(c, {from, to, 20, 1, step, 7, 7, sj(label)});
+}
+
 // --- answer 4: the chord AB under the inscribed angle of 60° in a circle of radius 4 cm
 
 constexpr ColumnText kChordPerpendicular[] = {
@@ -178,6 +286,79 @@ void second_set_answer_1(Ctx& c) {
   write_column(c, kLegsWorking);
 }
 
+void second_set_answer_3(Ctx& c) {
+  constexpr int kA = 1, kB = 2, kC = 3, kH = 4;
+  frame(c, 3);
+  cw::lesson::set_frame(c, {760, 90, 12, 8, 40});
+  // To scale, one unit a centimetre: B first, A 2√3 right of it and 6 above, C 6 right of A at
+  // B's height, H under A.
+  const double ax = 1 + 2 * std::sqrt(3.0);
+  cw::lesson::set_grid_points(c, {{kB, 1, 1}, {kA, ax, 7}, {kC, ax + 6, 1}, {kH, ax, 1}});
+  draw_outline(c, {kA, kB, kC}, "A");
+  draw_segment(c, kA, kH, 0);
+  draw_label(c, {kH, -14, 10, "H", 0});
+  measure(c, kA, kB, 1, 5, "4!3ﾝcm");
+  draw_mark(c, {kH, kA, kB, 30, 1});
+  angle_arc(c, kB, kC, kA, 50, "60%");
+  angle_arc(c, kC, kA, kB, 60, "45%");
+  reveal_step(c);
+  write_column(c, kSpecialAH);
+  measure(c, kA, kH, -1, 5, "6cm");
+  reveal_step(c);
+  write_column(c, kSpecialBH);
+  measure(c, kB, kH, 1, 9, "2!3ﾝcm");
+  reveal_step(c);
+  write_column(c, kSpecialCH);
+  measure(c, kH, kC, 1, 5, "6cm");
+  reveal_step(c);
+  write_column(c, kSpecialBCandCA);
+  measure(c, kA, kC, -1, 5, "6!2ﾝcm");
+  reveal_step(c);
+  write_column(c, kSpecialArea);
+}
+
+void second_set_answer_5(Ctx& c) {
+  constexpr int kA = 1, kB = 2, kC = 3;
+  frame(c, 5);
+  // Bare axes: no grid, no numbers.
+  c.GGX = 720;
+  c.GGY = 60;
+  c.AA1 = -1;
+  c.AA2 = 9;
+  c.BB1 = -2;
+  c.BB2 = 4;
+  c.SIZE = 50;
+  c.CCC2 = 0;
+  cw::draw_coordinate_plane(c);
+  cw::lesson::set_grid_points(c, {{0, 0, 0}, {kA, 1, 3}, {kB, 4, -1}, {kC, 8, 2}});
+  draw_segment(c, kA, kB, 0);
+  draw_segment(c, kB, kC, 0);
+  draw_segment(c, kC, kA, 0);
+  draw_label(c, {kA, -14, -50, "A", 0});
+  draw_label(c, {kB, -14, 10, "B", 0});
+  draw_label(c, {kC, -14, -50, "C", 0});
+  c.rt.set_draw_width(3);
+  // B lies below the x-axis: its x stands above the axis; its "-1" further left.
+  constexpr Drop kDrops[] = {
+      {kA, "3", -34, "1", 10},
+      {kB, "-1", -55, "4", -50},
+      {kC, "2", -34, "8", 10},
+  };
+  for (const Drop& d : kDrops) draw_drop(c, d);
+  c.rt.set_draw_width(5);
+  reveal_step(c);
+  write_column(c, kPlaneAB);
+  side_length(c, kA, kB, 5, "5");
+  reveal_step(c);
+  write_column(c, kPlaneAC);
+  side_length(c, kC, kA, 4, "5!2ﾝ");
+  reveal_step(c);
+  write_column(c, kPlaneBC);
+  side_length(c, kB, kC, 5, "5");
+  reveal_step(c);
+  write_column(c, kPlaneKind);
+}
+
 void second_set_answer_4(Ctx& c) {
   constexpr int kO = 0, kA = 1, kB = 2, kP = 3, kH = 4;
   constexpr double kRadius = 4;
@@ -200,14 +381,7 @@ void second_set_answer_4(Ctx& c) {
   draw_label(c, {kB, 14, -25, "B", 0});
   draw_label(c, {kP, -14, -50, "P", 0});
   draw_arc(c, {kA, kO, 20, -1, 5, 3, 3, "4cm"});
-  cw::lesson::set_angle_points(c, kP, kA, kB);
-  c.HONSU = 1;
-  c.NAGASA = 50;
-  c.ITI = 1;
-  c.CCC3 = 3;
-  c.CCC1 = 3;
-  c.AAA_s = "60%";
-  cw::draw_angle_arcs(c);
+  angle_arc(c, kP, kA, kB, 50, "60%");
   reveal_step(c);
   write_column(c, kChordPerpendicular);
   draw_segment(c, kO, kH, 0);

@@ -48,7 +48,9 @@ struct AnswerWaits {
 
 const AnswerWaits kBuilt[] = {
     {1, corlith::second_set_answer_1, 11, 5},
+    {3, corlith::second_set_answer_3, 8, 5},
     {4, corlith::second_set_answer_4, 5, 5},
+    {5, corlith::second_set_answer_5, 11, 5},
     {7, corlith::second_set_answer_7, 12, 3},
     {9, corlith::second_set_answer_9, 12, 5},
 };
@@ -92,6 +94,16 @@ TEST(CorlithSecondSet, FigurePoints) {
       {corlith::second_set_answer_1, 1, 810, 140},
       {corlith::second_set_answer_1, 2, 810, 340},
       {corlith::second_set_answer_1, 3, 1110, 340},
+      // Answer 3: to scale, A 2√3 right of B and 6 above, H under A.
+      {corlith::second_set_answer_3, 1, 800 + 80 * r3, 130},
+      {corlith::second_set_answer_3, 2, 800, 370},
+      {corlith::second_set_answer_3, 3, 1040 + 80 * r3, 370},
+      {corlith::second_set_answer_3, 4, 800 + 80 * r3, 370},
+      // Answer 5: the origin and A, B, C on the plane.
+      {corlith::second_set_answer_5, 0, 770, 260},
+      {corlith::second_set_answer_5, 1, 820, 110},
+      {corlith::second_set_answer_5, 2, 970, 310},
+      {corlith::second_set_answer_5, 3, 1170, 160},
       // Answer 4: O, P at 100°, A at 210°, B at 330°, H between A and B.
       {corlith::second_set_answer_4, 0, 960, 290},
       {corlith::second_set_answer_4, 3, 960 + 200 * std::cos(100 * M_PI / 180),
@@ -132,6 +144,11 @@ TEST(CorlithSecondSet, TextPlaces) {
       {corlith::second_set_answer_9, "(", 400, 30},
       {corlith::second_set_answer_9, "h", 38, 90},
       {corlith::second_set_answer_4, "O", 38, 85},
+      // Answer 5: the rows by their y; BC's root on the BC² line; the closing line indented.
+      {corlith::second_set_answer_5, "(", 350, 30},
+      {corlith::second_set_answer_5, "座", 40, 85},
+      {corlith::second_set_answer_5, "B", 40, 470},
+      {corlith::second_set_answer_5, "∠", 121, 575},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.text);
@@ -165,6 +182,38 @@ TEST(CorlithSecondSet, ChordEqualAngleDots) {
   int sixty = 0;
   for (const DrawCmd& d : run.h.of(Op::kText)) sixty += d.text == "6" && d.color == 3 && d.y1 > 100;
   EXPECT_GE(sixty, 2);
+}
+
+// Answer 5: the plane's axes only (no grid, no numbers), its origin at (770, 260), and the six
+// coordinates at the feet of the dropped segments; B's "4" above the x-axis.
+TEST(CorlithSecondSet, PlaneCoordinates) {
+  AnswerRun run(corlith::second_set_answer_5);
+  const Ctx& c = run.h.c();
+  EXPECT_EQ(c.GX0, 770);
+  EXPECT_EQ(c.GY0, 260);
+  struct Label {
+    std::string text;
+    double x, y;
+  };
+  const Label labels[] = {
+      {"3", 736, 85}, {"1", 806, 270},  {"-", 715, 285},
+      {"4", 956, 210}, {"2", 736, 135}, {"8", 1156, 270},
+  };
+  for (const Label& l : labels) {
+    bool found = false;
+    for (const DrawCmd& d : run.h.of(Op::kText))
+      found |= d.text == l.text && near(d.x1, l.x, 8) && near(d.y1, l.y, 1);
+    // "-" is drawn as a line: look for the "1" after it.
+    if (l.text == "-")
+      for (const DrawCmd& d : run.h.of(Op::kText))
+        found |= d.text == "1" && d.x1 > l.x && d.x1 < l.x + 40 && near(d.y1, l.y, 1);
+    EXPECT_TRUE(found) << l.text << " at " << l.x << ", " << l.y;
+  }
+  // No tick numbers: every text in the plane's box is a letter, a coordinate or a measure.
+  int dropped = 0;
+  for (const DrawCmd& d : run.h.of(Op::kLine))
+    dropped += d.color == 3 && (d.x2 == 770 || d.y2 == 260) && d.pen == 3;
+  EXPECT_EQ(dropped, 6);
 }
 
 }  // namespace
