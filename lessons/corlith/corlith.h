@@ -48,6 +48,8 @@ void first_set_answer_9(cw::Ctx& c);
 
 // The legs of the right triangle with perimeter 24 cm and hypotenuse 10 cm (11 key waits).
 void second_set_answer_1(cw::Ctx& c);
+// The areas of a trapezoid and of a rectangle with a corner cut off (13 key waits).
+void second_set_answer_2(cw::Ctx& c);
 // BC, CA and the area of the triangle with AB = 4√3, ∠B = 60° and ∠C = 45° (8 key waits).
 void second_set_answer_3(cw::Ctx& c);
 // The sides and the kind of the triangle A(1, 3), B(4, -1), C(8, 2) (11 key waits).

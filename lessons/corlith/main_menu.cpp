@@ -35,7 +35,7 @@ const ItemMenu& second_set_menu_data() {
   using cw::lesson::menu_return_line;
   static const ItemMenu menu{
       .line = "P200(ペリドナ)　①～⑨解答　　　⑩終了",
-      .scenes = {second_set_answer_1, menu_return_line, second_set_answer_3, second_set_answer_4,
+      .scenes = {second_set_answer_1, second_set_answer_2, second_set_answer_3, second_set_answer_4,
                  second_set_answer_5, menu_return_line, second_set_answer_7, menu_return_line,
                  second_set_answer_9},
   };

@@ -120,6 +120,50 @@ void cone_measure(Ctx& c, int from, int to, double side, double height, const ch
   draw_arc(c, {from, to, height, side, 2, 3, 3, sj(label)});
 }
 
+// --- answer 2: the trapezoid and the rectangle with a corner cut off, in metres
+
+constexpr ColumnText kTrapezoidFigure[] = {
+    {At::kMargin, 50, 0, "図から、"},
+};
+constexpr ColumnText kTrapezoidWorking[] = {
+    {At::kOn, 0, 3, "x^2=13^2-5^2", kWait},
+    {At::kOn, 0, 0, "=169-25"},
+    {At::kMargin, 50, 3, "x^2=144", kWait},
+    {At::kOn, 0, 0, " x>0 だから "},
+    {At::kOn, 0, 3, "x=12", kWait},
+    {At::kMargin, 50, 0, " 高さが"},
+    {At::kOn, 0, 3, "12m"},
+    {At::kOn, 0, 0, "だから 面積は", kWait},
+    {At::kMargin, 60, 0, " ﾀ1/2ﾀ*(10+20)*12"},
+    {At::kMargin, 60, 0, "=30*6="},
+    {At::kOn, 0, 5, "180(m^2)", kWait},
+};
+constexpr ColumnText kCutFigure[] = {
+    {At::kMargin, 0, 0, "図から、"},
+};
+constexpr ColumnText kCutWorking[] = {
+    {At::kMargin, 50, 3, "x^2=10^2-6^2", kWait},
+    {At::kOn, 0, 0, "=100-36"},
+    {At::kMargin, 50, 3, "x^2=64", kWait},
+    {At::kOn, 0, 0, " x>0 だから "},
+    {At::kOn, 0, 3, "x=8", kWait},
+    {At::kMargin, 50, 3, "長方形の面積から三角形の面積をひくと", kWait},
+    {At::kMargin, 60, 0, " 12*20-ﾀ1/2ﾀ*6*8=240-24"},
+    {At::kMargin, 60, 5, "=216(m^2)"},
+};
+
+// A given length: dots in colour 3, label in colour 0, 20 px off the side.
+void given_length(Ctx& c, int from, int to, double side, const char* label) {
+  draw_arc(c, {from, to, 20, side, 5, 3, 0, sj(label)});
+}
+
+// A working column that starts from the anchor kept in U(k), V(k).
+void column_from_anchor(Ctx& c, int k) {
+  c.XI0 = c.U_a(k);
+  c.XI1 = c.U_a(k);
+  c.YI1 = c.V_a(k);
+}
+
 // --- answer 3: the triangle with AB = 4√3 cm, ∠B = 60° and ∠C = 45°, to scale
 
 constexpr ColumnText kSpecialAH[] = {
@@ -284,6 +328,67 @@ void second_set_answer_1(Ctx& c) {
   draw_arc(c, {2, 3, 20, 1, 5, 3, 0, "14-x"});
   reveal_step(c);
   write_column(c, kLegsWorking);
+}
+
+void second_set_answer_2(Ctx& c) {
+  using cw::lesson::draw_text;
+  using cw::lesson::set_frame;
+  using cw::lesson::set_grid_points;
+  frame(c, 2);
+  // (1) The trapezoid, from its lower left corner.
+  set_frame(c, {40, 30, 8, 6, 50});
+  set_grid_points(c, {{2, 1, 1}, {1, 2.5, 5}, {3, 7, 1}, {4, 5.5, 5}, {5, 2.5, 1}});
+  {
+    using cw::lesson::point;
+    c.rt.connect({point(c, 1), point(c, 4), point(c, 3), point(c, 2), point(c, 1)}, 0);
+  }
+  given_length(c, 1, 4, -1, "10m");
+  given_length(c, 2, 3, 1, "20m");
+  given_length(c, 1, 2, 1, "13m");
+  given_length(c, 4, 3, -1, "13m");
+  draw_text(c, 40, 30, 3, sj("(1)"));
+  c.U_a(1) = c.GX1;
+  c.V_a(1) = c.GY2;
+  // (2) The rectangle with its upper right corner cut off by a 10 m segment.
+  set_frame(c, {800, 30, 8, 6, 50});
+  set_grid_points(c, {{12, 1, 1}, {11, 1, 5}, {13, 7, 1}, {14, 7, 1 + 4.0 / 3}, {15, 5, 5},
+                      {16, 7, 5}});
+  {
+    using cw::lesson::point;
+    c.rt.connect(
+        {point(c, 11), point(c, 15), point(c, 14), point(c, 13), point(c, 12), point(c, 11)}, 0);
+  }
+  given_length(c, 11, 12, 1, "12m");
+  given_length(c, 12, 13, 1, "20m");
+  given_length(c, 14, 15, -1, "10m");
+  given_length(c, 11, 15, -1, "14m");
+  draw_mark(c, {12, 11, 13, 25, 1, 3});
+  draw_mark(c, {11, 15, 12, 25, 1, 3});
+  draw_mark(c, {13, 12, 14, 25, 1, 3});
+  draw_text(c, 770, 30, 3, sj("(2)"));
+  c.U_a(2) = 640;
+  c.V_a(2) = c.GY2;
+  column_from_anchor(c, 1);
+  reveal_step(c);
+  // The working of (1): the height x and the 5 m it cuts off the lower side.
+  write_column(c, kTrapezoidFigure);
+  draw_segment(c, 1, 5, 0);
+  draw_mark(c, {5, 1, 2, 30, 1});
+  draw_arc(c, {1, 5, 20, -1, 5, 7, 7, "xm"});
+  draw_arc(c, {2, 5, 40, 1, 15, 7, 7, "5m"});
+  reveal_step(c);
+  write_column(c, kTrapezoidWorking);
+  // The working of (2), one key later than the answer of (1): the cut-off corner's legs.
+  column_from_anchor(c, 2);
+  reveal_step(c);
+  write_column(c, kCutFigure);
+  draw_segment(c, 16, 15, 3);
+  draw_segment(c, 16, 14, 3);
+  draw_mark(c, {16, 11, 13, 30, 1});
+  draw_arc(c, {16, 14, 20, -1, 10, 7, 7, "xm"});
+  draw_arc(c, {15, 16, 20, -1, 15, 7, 7, "6m"});
+  reveal_step(c);
+  write_column(c, kCutWorking);
 }
 
 void second_set_answer_3(Ctx& c) {

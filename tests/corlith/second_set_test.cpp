@@ -48,6 +48,7 @@ struct AnswerWaits {
 
 const AnswerWaits kBuilt[] = {
     {1, corlith::second_set_answer_1, 11, 5},
+    {2, corlith::second_set_answer_2, 13, 5},
     {3, corlith::second_set_answer_3, 8, 5},
     {4, corlith::second_set_answer_4, 5, 5},
     {5, corlith::second_set_answer_5, 11, 5},
@@ -94,6 +95,12 @@ TEST(CorlithSecondSet, FigurePoints) {
       {corlith::second_set_answer_1, 1, 810, 140},
       {corlith::second_set_answer_1, 2, 810, 340},
       {corlith::second_set_answer_1, 3, 1110, 340},
+      // Answer 2: the trapezoid, and the rectangle's cut from 4/3 above its lower right corner.
+      {corlith::second_set_answer_2, 1, 165, 80},
+      {corlith::second_set_answer_2, 5, 165, 280},
+      {corlith::second_set_answer_2, 14, 1150, 213.3333},
+      {corlith::second_set_answer_2, 15, 1050, 80},
+      {corlith::second_set_answer_2, 16, 1150, 80},
       // Answer 3: to scale, A 2√3 right of B and 6 above, H under A.
       {corlith::second_set_answer_3, 1, 800 + 80 * r3, 130},
       {corlith::second_set_answer_3, 2, 800, 370},
@@ -182,6 +189,29 @@ TEST(CorlithSecondSet, ChordEqualAngleDots) {
   int sixty = 0;
   for (const DrawCmd& d : run.h.of(Op::kText)) sixty += d.text == "6" && d.color == 3 && d.y1 > 100;
   EXPECT_GE(sixty, 2);
+}
+
+// Answer 2: the anchors of the two workings are kept in U() and V(); the working of (2) starts at
+// (640, 330); the step after the answer of (1) draws nothing.
+TEST(CorlithSecondSet, TwoWorkingsFromTheirAnchors) {
+  AnswerRun run(corlith::second_set_answer_2);
+  const Ctx& c = run.h.c();
+  EXPECT_EQ(c.U_a(1), 40);
+  EXPECT_EQ(c.V_a(1), 330);
+  EXPECT_EQ(c.U_a(2), 640);
+  EXPECT_EQ(c.V_a(2), 330);
+  bool second_start = false;
+  for (const DrawCmd& d : run.h.of(Op::kText))
+    second_start |= d.text == "図" && near(d.x1, 640) && near(d.y1, 330);
+  EXPECT_TRUE(second_start);
+  // Between the seventh and the eighth key waits nothing is drawn.
+  const auto& cmds = run.cmds();
+  std::vector<size_t> waits;
+  for (size_t i = 0; i < cmds.size(); ++i)
+    if (cmds[i].op == Op::kFillBox && cmds[i].x1 == 96 && cmds[i].y1 == 657) waits.push_back(i);
+  ASSERT_GE(waits.size(), 8u);
+  for (size_t i = waits[6] + 1; i < waits[7]; ++i)
+    EXPECT_FALSE(cmds[i].op == Op::kText && cmds[i].y1 < 640) << to_string(cmds[i]);
 }
 
 // Answer 5: the plane's axes only (no grid, no numbers), its origin at (770, 260), and the six

@@ -63,12 +63,13 @@ TEST(CorlithWalk, EveryAnswerAndTheEnd) {
                            // picture
       {"10", 0, 2, 1, 1},  // the main menu, then 2: the second set
       {"1", 11, 1, 1, 0},
+      {"2", 13, 1, 1, 0},
       {"3", 8, 1, 1, 0},
       {"4", 5, 1, 1, 0},
       {"5", 11, 1, 1, 0},
       {"7", 12, 1, 1, 0},
       {"9", 12, 1, 1, 0},
-      {"2", 0, 0, 1, 0},   // not built yet: its line again
+      {"6", 0, 0, 1, 0},   // not built yet: its line again
       {"10", 0, 1, 0, 1},  // the main menu, then 3: the end
   };
   std::string keys = "0{enter}1{enter}";
@@ -99,7 +100,7 @@ TEST(CorlithWalk, EveryAnswerAndTheEnd) {
   }
   // Each answer's line follows its last text at once: no key wait after the last text.
   // The visits that ran an answer.
-  constexpr size_t kAnswerVisits[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16};
+  constexpr size_t kAnswerVisits[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17};
   for (size_t i : kAnswerVisits) {
     const auto& part = parts[i];
     size_t last_wait = 0, line = 0;
