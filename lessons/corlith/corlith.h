@@ -58,6 +58,9 @@ void second_set_answer_5(cw::Ctx& c);
 void second_set_answer_4(cw::Ctx& c);
 // The height and volume of the cone with slant edge 7 cm and radius 6 cm (12 key waits).
 void second_set_answer_7(cw::Ctx& c);
+// The cone made from a sector of radius 9 cm and 120°, and the shortest string round it, on two
+// pages (20 key waits).
+void second_set_answer_8(cw::Ctx& c);
 // The height and area of the triangle with sides 13, 14 and 15 (12 key waits).
 void second_set_answer_9(cw::Ctx& c);
 

@@ -36,7 +36,7 @@ const ItemMenu& second_set_menu_data() {
   static const ItemMenu menu{
       .line = "P200(ペリドナ)　①～⑨解答　　　⑩終了",
       .scenes = {second_set_answer_1, second_set_answer_2, second_set_answer_3, second_set_answer_4,
-                 second_set_answer_5, menu_return_line, second_set_answer_7, menu_return_line,
+                 second_set_answer_5, menu_return_line, second_set_answer_7, second_set_answer_8,
                  second_set_answer_9},
   };
   return menu;

@@ -65,6 +65,58 @@ constexpr ColumnText kLegsWorking[] = {
     {At::kMargin, -60, 5, "  答 6cmと8cm", false, 560},
 };
 
+// --- answer 8: the cone made from a sector of radius 9 cm and 120°, and the shortest string
+
+constexpr ColumnText kConeRadius[] = {
+    {At::kMargin, 70, 0, "(1)"},
+    {At::kOn, 0, 7, "ﾀ半径/母線ﾀ=ﾀ中心角/360ﾀ"},
+    {At::kOn, 0, 0, "　だから", kWait},
+    {At::kMargin, 80, 3, "半径は、"},
+    {At::kOn, 0, 0, "ﾀ120/360ﾀ*9="},
+    {At::kOn, 0, 3, "3(cm)"},
+};
+constexpr ColumnText kSectorHeightName[] = {
+    {At::kMargin, 60, 3, "高さをhcmとすると"},
+};
+constexpr ColumnText kSectorHeight[] = {
+    {At::kMargin, 60, 0, "9^2=", kWait},
+    {At::kOn, 0, 0, "3^2+h^2", kWait},
+    {At::kMargin, 60, 0, "h^2=", kWait},
+    {At::kOn, 0, 0, "9^2-3^2=81-9=72", kWait},
+    {At::kMargin, 60, 0, "h>0 だから、"},
+    {At::kMargin, 60, 0, "h=!72ﾝ=", kWait},
+    {At::kOn, 0, 3, "6!2ﾝ", kWait},
+    {At::kMargin, 60, 5, "答　6!2ﾝcm", kWait},
+};
+constexpr ColumnText kStringPart[] = {
+    {At::kMargin, 70, 7, "(2)"},
+};
+constexpr ColumnText kStringLength[] = {
+    {At::kOn, 0, 0, "△OAHにおいて"},
+    {At::kMargin, 60, 0, "9:AH=", kWait},
+    {At::kOn, 0, 0, "2:!3ﾝ", kWait},
+    {At::kMargin, 60, 0, "2AH=9!3ﾝ"},
+    {At::kMargin, 60, 0, "AH=ﾀ9/2ﾀ!3ﾝ だから"},
+    {At::kMargin, 60, 0, "求める長さは、", kWait},
+    {At::kMargin, 80, 0, "2*ﾀ9/2ﾀ!3ﾝ="},
+    {At::kOn, 0, 5, "9!3ﾝ(cm)"},
+};
+
+// The net's points, kept in U(), V() while the cone uses X(), Y().
+constexpr int kNetPoints = 10;
+void keep_net(Ctx& c) {
+  for (int i = 0; i < kNetPoints; ++i) {
+    c.U_a(i) = c.X_a(i);
+    c.V_a(i) = c.Y_a(i);
+  }
+}
+void restore_net(Ctx& c) {
+  for (int i = 0; i < kNetPoints; ++i) {
+    c.X_a(i) = c.U_a(i);
+    c.Y_a(i) = c.V_a(i);
+  }
+}
+
 // --- answer 9: the triangle with sides 13, 14 and 15
 
 constexpr ColumnText kTriangleFirst[] = {
@@ -200,11 +252,12 @@ void measure(Ctx& c, int from, int to, double side, double step, const char* lab
 
 // One arc of an angle's size inside the angle at `vertex` (radius `radius` - 8, colour 3) and its
 // label in colour 3, `radius` px out on the bisector.
-void angle_arc(Ctx& c, int vertex, int ray1, int ray2, double radius, const char* label) {
+void angle_arc(Ctx& c, int vertex, int ray1, int ray2, double radius, const char* label,
+               double iti = 1) {
   cw::lesson::set_angle_points(c, vertex, ray1, ray2);
   c.HONSU = 1;
   c.NAGASA = cw::sng(radius);
-  c.ITI = 1;
+  c.ITI = cw::sng(iti);
   c.CCC2 = 0;
   c.CCC3 = 3;
   c.CCC1 = 3;
@@ -535,6 +588,75 @@ void second_set_answer_7(Ctx& c) {
   cone_measure(c, cone::kApex, cone::kCentre, -1, 20, "h㎝");
   reveal_step(c);
   write_column(c, kConeWorking);
+}
+
+void second_set_answer_8(Ctx& c) {
+  namespace cone = belvane::cone;
+  // The net's points: O, A and A' (the ends of the sector's radii), H (the chord's midpoint), the
+  // base circle's centre and the end of its horizontal radius.
+  constexpr int kO = 0, kA = 1, kA2 = 2, kH = 3, kBase = 4, kBaseEdge = 5;
+  constexpr double kSectorRadius = 9, kBaseRadius = 3;
+  frame(c, 8);
+  cw::lesson::set_frame(c, {600, 30, 18, 16, 25});
+  cw::lesson::set_grid_points(c, {{kO, 10, 15}});
+  on_circle(c, kA, kO, kSectorRadius, 210);
+  on_circle(c, kA2, kO, kSectorRadius, -30);
+  on_circle(c, kH, kO, kSectorRadius / 2, 270);
+  on_circle(c, kBase, kO, kSectorRadius + kBaseRadius, 270);
+  c.X_a(kBaseEdge) = cw::sng(c.X_a(kBase) + kBaseRadius * c.SIZE);
+  c.Y_a(kBaseEdge) = c.Y_a(kBase);
+  keep_net(c);
+  draw_segment(c, kO, kA, 0);
+  draw_segment(c, kO, kA2, 0);
+  // The sector's 120° arc below O, from A' to A, and the base circle touching it.
+  const cw::Point o = cw::lesson::point(c, kO);
+  c.rt.circle(o.x, o.y, kSectorRadius * c.SIZE, 0, 1.0 / 12, 5.0 / 12, 1);
+  const cw::Point base = cw::lesson::point(c, kBase);
+  c.rt.circle(base.x, base.y, kBaseRadius * c.SIZE, 0);
+  angle_arc(c, kO, kA, kA2, 30, "120°");
+  draw_arc(c, {kO, kA, 20, 1, 3, 3, 3, "9cm"});
+  reveal_step(c);
+  // The cone beside the net.
+  belvane::cone_frame_and_points(
+      c, {.frame = {880, 450, 10, 3, 35}, .apex_height = 8, .point5 = {{3, 5}}});
+  belvane::cone_slant_edges(c);
+  belvane::cone_base_radius(c);
+  belvane::cone_base_outline(c, 7);
+  draw_label(c, {cone::kRight, 0, -48, "A", 0});
+  belvane::cone_letters(c, {.apex = "", .left = "", .centre = "O'"});
+  reveal_step(c);
+  draw_arc(c, {cone::kApex, cone::kLeft, 1, 1, 4, 3, 3, sj("9㎝"), -60, 20});
+  reveal_step(c);
+  write_column(c, kConeRadius);
+  draw_arc(c, {cone::kLeft, cone::kCentre, 1, 1, 7, 3, 3, sj("3㎝")});
+  reveal_step(c);
+  write_column(c, kSectorHeightName);
+  belvane::cone_height(c);
+  draw_arc(c, {cone::kApex, cone::kCentre, 20, -1, 5, 3, 3, sj("h㎝")});
+  reveal_step(c);
+  write_column(c, kSectorHeight);
+  // The second page: the text column and the header cleared, both figures kept.
+  c.rt.fill_box(0, 0, 600, 1800, 15);
+  answer_frame_cells(c, AnswerSet::kSecond, 8);
+  write_column(c, kStringPart);
+  // The string wound once round the cone from A, on the cone's points; its front half reads as
+  // solid, its hidden half is dotted.
+  draw_arc(c, {cone::kExtra, cone::kRight, -10, 1, 1, 5, 5, {}});
+  draw_arc(c, {cone::kExtra, cone::kRight, -10, -1, 8, 5, 5, {}});
+  restore_net(c);
+  draw_label(c, {kO, -18, -48, "O", 0});
+  draw_label(c, {kA, -48, -24, "A", 0});
+  draw_label(c, {kA2, 4, -24, "A", 0});
+  reveal_step(c);
+  draw_segment(c, kA, kA2, 5);
+  reveal_step(c);
+  draw_label(c, {kH, -18, 6, "H", 0});
+  draw_segment(c, kO, kH, 0);
+  draw_mark(c, {kH, kA, kO, 25, 1});
+  reveal_step(c);
+  angle_arc(c, kA, kO, kH, 50, "30°", -1);
+  reveal_step(c);
+  write_column(c, kStringLength);
 }
 
 void second_set_answer_9(Ctx& c) {

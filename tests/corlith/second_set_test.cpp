@@ -53,6 +53,7 @@ const AnswerWaits kBuilt[] = {
     {4, corlith::second_set_answer_4, 5, 5},
     {5, corlith::second_set_answer_5, 11, 5},
     {7, corlith::second_set_answer_7, 12, 3},
+    {8, corlith::second_set_answer_8, 20, 5},
     {9, corlith::second_set_answer_9, 12, 5},
 };
 
@@ -123,6 +124,13 @@ TEST(CorlithSecondSet, FigurePoints) {
       {corlith::second_set_answer_7, 2, 740, 330},
       {corlith::second_set_answer_7, 3, 980, 330},
       {corlith::second_set_answer_7, 4, 1220, 330},
+      // Answer 8: after the second page X(), Y() hold the net again: O, A, A', H, the base centre.
+      {corlith::second_set_answer_8, 0, 850, 55},
+      {corlith::second_set_answer_8, 1, 850 - 112.5 * r3, 167.5},
+      {corlith::second_set_answer_8, 2, 850 + 112.5 * r3, 167.5},
+      {corlith::second_set_answer_8, 3, 850, 167.5},
+      {corlith::second_set_answer_8, 4, 850, 355},
+      {corlith::second_set_answer_8, 5, 925, 355},
       // Answer 9: the 13-14-15 triangle to scale.
       {corlith::second_set_answer_9, 1, 900, 180},
       {corlith::second_set_answer_9, 2, 750, 540},
@@ -212,6 +220,41 @@ TEST(CorlithSecondSet, TwoWorkingsFromTheirAnchors) {
   ASSERT_GE(waits.size(), 8u);
   for (size_t i = waits[6] + 1; i < waits[7]; ++i)
     EXPECT_FALSE(cmds[i].op == Op::kText && cmds[i].y1 < 640) << to_string(cmds[i]);
+}
+
+// Answer 8: the sector's arc runs below O (1/12 to 5/12 of a turn), the base circle touches it;
+// the second page clears x < 600 only; the string's hidden half has 23 dots.
+TEST(CorlithSecondSet, SectorNetAndString) {
+  AnswerRun run(corlith::second_set_answer_8);
+  bool sector = false, base = false;
+  for (const DrawCmd& d : run.h.of(Op::kCircle)) {
+    sector |= near(d.x1, 850, 0.01) && near(d.y1, 55, 0.01) && d.r == 225 &&
+              near(d.start, 1.0 / 12, 1e-6) && near(d.end, 5.0 / 12, 1e-6);
+    base |= near(d.x1, 850, 0.01) && near(d.y1, 355, 0.01) && d.r == 75 && d.start == 0 &&
+            d.end == 0;
+  }
+  EXPECT_TRUE(sector);
+  EXPECT_TRUE(base);
+  // The arc's fractions 1/12 and 5/12 are the directions -30° and 210° (fraction 1 - t / 2 pi),
+  // the ends A' and A, swept through 270°: below O.
+  int page_clears = 0;
+  for (const DrawCmd& d : run.h.of(Op::kFillBox))
+    page_clears += d.x1 == 0 && d.y1 == 0 && d.x2 == 600 && d.y2 == 1800 && d.fill == 15;
+  EXPECT_EQ(page_clears, 1);
+  EXPECT_EQ(test::count_page_clears(run.cmds()), 1);
+  // The string from the middle of the left slant edge (985, 380) to A (1195, 520): a front half
+  // of a dot every degree (181) and a hidden half of 23 dots every 8 degrees, which lies on the
+  // apex's side of that chord (all but its two dots nearest the ends, within 1 px of the chord).
+  int hidden = 0, string_dots = 0;
+  for (const DrawCmd& d : run.h.of(Op::kCircle)) {
+    if (d.color != 5 || d.r > 5) continue;
+    ++string_dots;
+    const double cross = (1195 - 985) * (d.y1 - 380) - (520 - 380) * (d.x1 - 985);
+    const double apex = (1195 - 985) * (240 - 380) - (520 - 380) * (1055 - 985);
+    if (cross * apex > 0 && std::fabs(cross) / std::hypot(210, 140) > 1) ++hidden;
+  }
+  EXPECT_EQ(string_dots, 181 + 23);
+  EXPECT_EQ(hidden, 23 - 2);
 }
 
 // Answer 5: the plane's axes only (no grid, no numbers), its origin at (770, 260), and the six
