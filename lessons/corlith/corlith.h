@@ -56,6 +56,9 @@ void second_set_answer_3(cw::Ctx& c);
 void second_set_answer_5(cw::Ctx& c);
 // The chord under an inscribed angle of 60° in a circle of radius 4 cm (5 key waits).
 void second_set_answer_4(cw::Ctx& c);
+// The radius of the section of a sphere of radius 10 cm, 8 cm from its centre; the figure in four
+// stages over three pages (9 key waits).
+void second_set_answer_6(cw::Ctx& c);
 // The height and volume of the cone with slant edge 7 cm and radius 6 cm (12 key waits).
 void second_set_answer_7(cw::Ctx& c);
 // The cone made from a sector of radius 9 cm and 120°, and the shortest string round it, on two

@@ -31,12 +31,10 @@ const ItemMenu& first_set_menu_data() {
 }
 
 const ItemMenu& second_set_menu_data() {
-  // A choice whose answer is not built yet draws the line again.
-  using cw::lesson::menu_return_line;
   static const ItemMenu menu{
       .line = "P200(ペリドナ)　①～⑨解答　　　⑩終了",
       .scenes = {second_set_answer_1, second_set_answer_2, second_set_answer_3, second_set_answer_4,
-                 second_set_answer_5, menu_return_line, second_set_answer_7, second_set_answer_8,
+                 second_set_answer_5, second_set_answer_6, second_set_answer_7, second_set_answer_8,
                  second_set_answer_9},
   };
   return menu;

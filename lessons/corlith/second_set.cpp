@@ -9,6 +9,7 @@
 #include "courseware/lesson/column_text.h"
 #include "courseware/lesson/figure_points.h"
 #include "courseware/lesson/scene.h"
+#include "courseware/lesson/skeleton.h"
 #include "lessons/belvane/cone.h"
 #include "lessons/corlith/answer_frame.h"
 #include "lessons/corlith/corlith.h"
@@ -146,6 +147,49 @@ constexpr ColumnText kTriangleRest[] = {
     {At::kMargin, 80, 3, "△ABC=ﾀ1/2ﾀ*14*12="},
     {At::kOn, 0, 5, "84(cm^2)"},
 };
+
+// --- answer 6: the section of a sphere of radius 10 cm by a plane 8 cm from its centre
+
+constexpr ColumnText kSphereWorking[] = {
+    {At::kMargin, 50, 0, "PH=xcm　とすると"},
+};
+constexpr ColumnText kSphereWorkingRest[] = {
+    {At::kMargin, 50, 0, "10^2=x^2+8^2", kWait},
+    {At::kMargin, 60, 0, "x^2=", kWait},
+    {At::kOn, 0, 0, "10^2-8^2=100-64=36", kWait},
+    {At::kMargin, 50, 0, "x>0 だから"},
+    {At::kMargin, 60, 0, "x=!36ﾝ=", kWait},
+    {At::kOn, 0, 3, "6"},
+    {At::kMargin, 60, 5, "答　6cm"},
+};
+
+namespace sphere {
+constexpr int kO = 1, kP = 2, kQ = 3, kH = 4, kWest = 5, kEast = 6;
+constexpr double kRadius = 6;  // grid units
+}  // namespace sphere
+
+// A flat ellipse over the segment from point a to point b (left to right) as two dotted halves
+// of half-height `height` px in colour `colour`: the near half below, the far half above, each a
+// dot every `near_step` or `far_step` degrees.
+void flat_ellipse(Ctx& c, int a, int b, double height, int colour, double near_step,
+                  double far_step) {
+  draw_arc(c, {a, b, height, 1, near_step, colour, 0, {}});
+  draw_arc(c, {a, b, height, -1, far_step, colour, 0, {}});
+}
+
+// The sphere's outline without the cap above PQ: from Q (60°) clockwise through the bottom to P
+// (120°), the arc from 5/6 to 2/3 of a turn that wraps through 0.
+void sphere_outline_without_cap(Ctx& c) {
+  c.rt.set_draw_width(5);
+  const cw::Point o = cw::lesson::point(c, sphere::kO);
+  c.rt.circle(o.x, o.y, c.R1, 0, 5.0 / 6, 2.0 / 3, 1);
+}
+
+// A filled dot of radius 4 in colour 0 at point i and its letter.
+void dot_with_letter(Ctx& c, int i, double dx, double dy, std::string_view letter) {
+  c.rt.fill_circle(c.X_a(i), c.Y_a(i), 4, 0, 0);
+  draw_label(c, {i, dx, dy, letter, 0});
+}
 
 // --- answer 7: the cone with slant edge 7 cm and base radius 6 cm
 
@@ -562,6 +606,61 @@ void second_set_answer_4(Ctx& c) {
   cw::draw_vertex_label(c);
   reveal_step(c);
   write_column(c, kChordLength);
+}
+
+void second_set_answer_6(Ctx& c) {
+  using namespace sphere;
+  frame(c, 6);
+  cw::lesson::set_frame(c, {660, 70, 12, 12, 40});
+  c.R1 = cw::sng(c.SIZE * kRadius);
+  cw::lesson::set_grid_points(c, {{kO, 6, 6}});
+  c.DHRA = cw::sng(120 * c.PI / 180);
+  c.DHRB = cw::sng(60 * c.PI / 180);
+  c.DHRQ = cw::sng(180 * c.PI / 180);
+  c.DHRP = 0;
+  on_circle(c, kP, kO, kRadius, 120);
+  on_circle(c, kQ, kO, kRadius, 60);
+  c.X_a(kH) = cw::sng((c.X_a(kP) + c.X_a(kQ)) / 2);
+  c.Y_a(kH) = cw::sng((c.Y_a(kP) + c.Y_a(kQ)) / 2);
+  on_circle(c, kWest, kO, kRadius, 180);
+  on_circle(c, kEast, kO, kRadius, 0);
+  // 1. The sphere: its outline and its equator.
+  c.rt.set_draw_width(5);
+  const cw::Point o = cw::lesson::point(c, kO);
+  c.rt.circle(o.x, o.y, c.R1, 0);
+  flat_ellipse(c, kWest, kEast, 40, 0, 1, 5);
+  reveal_step(c);
+  // 2. The cut through P and Q.
+  flat_ellipse(c, kP, kQ, 30, 5, 1, 5);
+  reveal_step(c);
+  // 3. The sphere without its cap: the cut face whole, the equator, PQ and H.
+  cw::lesson::clear_page(c);
+  sphere_outline_without_cap(c);
+  flat_ellipse(c, kP, kQ, 30, 0, 1, 1);
+  flat_ellipse(c, kWest, kEast, 40, 0, 1, 5);
+  draw_segment(c, kP, kQ, 0);
+  dot_with_letter(c, kH, -22, -48, "H");
+  reveal_step(c);
+  // 4. The section through O, P and Q, flat, under the header cells again.
+  frame(c, 6);
+  c.XI1 = 108;
+  sphere_outline_without_cap(c);
+  dot_with_letter(c, kO, -16, 8, "O");
+  draw_segment(c, kP, kQ, 0);
+  draw_segment(c, kO, kP, 0);
+  draw_segment(c, kO, kQ, 0);
+  draw_label(c, {kP, -46, -24, "P", 0});
+  draw_label(c, {kQ, 10, -24, "Q", 0});
+  draw_arc(c, {kO, kP, 20, -1, 5, 9, 3, "10cm"});
+  draw_segment(c, kO, kH, 0);
+  draw_label(c, {kH, -22, -48, "H", 0});
+  draw_mark(c, {kH, kO, kP, 30, 1});
+  draw_arc(c, {kO, kH, 20, 1, 7, 9, 3, "8cm"});
+  reveal_step(c);
+  write_column(c, kSphereWorking);
+  draw_arc(c, {kP, kH, 20, -1, 8, 9, 3, "xcm"});
+  reveal_step(c);
+  write_column(c, kSphereWorkingRest);
 }
 
 void second_set_answer_7(Ctx& c) {

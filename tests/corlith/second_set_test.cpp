@@ -44,6 +44,7 @@ struct AnswerWaits {
   Answer answer;
   int waits;
   int pen;  // the pen width the answer leaves
+  int page_clears = 1;
 };
 
 const AnswerWaits kBuilt[] = {
@@ -52,13 +53,14 @@ const AnswerWaits kBuilt[] = {
     {3, corlith::second_set_answer_3, 8, 5},
     {4, corlith::second_set_answer_4, 5, 5},
     {5, corlith::second_set_answer_5, 11, 5},
+    {6, corlith::second_set_answer_6, 9, 5, 3},
     {7, corlith::second_set_answer_7, 12, 3},
     {8, corlith::second_set_answer_8, 20, 5},
     {9, corlith::second_set_answer_9, 12, 5},
 };
 
 // Each answer waits exactly its count of keys and ends on its last text without a wait; it
-// clears the page once (by its frame) and the number cell holds its number.
+// clears the page by its frame (answer 6 twice more) and the number cell holds its number.
 TEST(CorlithSecondSet, KeyWaitsOfEveryAnswer) {
   for (const AnswerWaits& a : kBuilt) {
     SCOPED_TRACE("answer " + std::to_string(a.k));
@@ -68,7 +70,7 @@ TEST(CorlithSecondSet, KeyWaitsOfEveryAnswer) {
     ASSERT_TRUE(test::run_until_keys_end([&] { a.answer(h.c()); }));
     EXPECT_EQ(test::count_key_waits(h.cmds()), a.waits);
     EXPECT_EQ(h.rec().script.remaining(), 0u);
-    EXPECT_EQ(test::count_page_clears(h.cmds()), 1);
+    EXPECT_EQ(test::count_page_clears(h.cmds()), a.page_clears);
     EXPECT_EQ(h.rt().draw_width(), a.pen);
     bool number = false;
     for (const DrawCmd& d : h.of(Op::kText))
@@ -119,6 +121,13 @@ TEST(CorlithSecondSet, FigurePoints) {
       {corlith::second_set_answer_4, 1, 960 - 100 * r3, 390},
       {corlith::second_set_answer_4, 2, 960 + 100 * r3, 390},
       {corlith::second_set_answer_4, 4, 960, 390},
+      // Answer 6: O, P at 120°, Q at 60°, H between them, the equator's ends.
+      {corlith::second_set_answer_6, 1, 900, 310},
+      {corlith::second_set_answer_6, 2, 900 - 120, 310 - 120 * r3},
+      {corlith::second_set_answer_6, 3, 900 + 120, 310 - 120 * r3},
+      {corlith::second_set_answer_6, 4, 900, 310 - 120 * r3},
+      {corlith::second_set_answer_6, 5, 660, 310},
+      {corlith::second_set_answer_6, 6, 1140, 310},
       // Answer 7: the cone with apex height 3.
       {corlith::second_set_answer_7, 1, 980, 150},
       {corlith::second_set_answer_7, 2, 740, 330},
@@ -255,6 +264,43 @@ TEST(CorlithSecondSet, SectorNetAndString) {
   }
   EXPECT_EQ(string_dots, 181 + 23);
   EXPECT_EQ(hidden, 23 - 2);
+}
+
+// Answer 6: three pages (the frame's clear and two more), the header cells on the first and the
+// last; the outline without the cap is the arc from 5/6 to 2/3 of a turn, which runs clockwise
+// through 0: it holds the bottom of the circle and not its top.
+TEST(CorlithSecondSet, SphereStagesAndTheArcWithoutCap) {
+  AnswerRun run(corlith::second_set_answer_6);
+  EXPECT_EQ(test::count_page_clears(run.cmds()), 3);
+  int page_cells = 0;
+  for (const DrawCmd& d : run.h.of(Op::kFillBox)) page_cells += d.x2 - d.x1 == 256 && d.fill == 13;
+  EXPECT_EQ(page_cells, 2);
+  std::vector<DrawCmd> outlines;
+  for (const DrawCmd& d : run.h.of(Op::kCircle))
+    if (d.r == 240 && d.start != d.end) outlines.push_back(d);
+  ASSERT_EQ(outlines.size(), 2u);
+  // A direction's fraction of a turn is 1 - t / 360; the arc runs from start upwards through 1.
+  auto on_arc = [](const DrawCmd& d, double degrees) {
+    const double f = std::fmod(1 - degrees / 360 + 1, 1);
+    return d.start > d.end ? (f >= d.start || f <= d.end) : (f >= d.start && f <= d.end);
+  };
+  for (const DrawCmd& d : outlines) {
+    EXPECT_TRUE(near(d.start, 5.0 / 6, 1e-6));
+    EXPECT_TRUE(near(d.end, 2.0 / 3, 1e-6));
+    EXPECT_TRUE(on_arc(d, 270));   // the bottom
+    EXPECT_TRUE(on_arc(d, 0));     // the right end of the equator
+    EXPECT_TRUE(on_arc(d, 180));   // the left end
+    EXPECT_FALSE(on_arc(d, 90));   // the cap's top
+    EXPECT_FALSE(on_arc(d, 100));  // within the cap
+  }
+  // The letters P and Q beside their points on the last page.
+  bool p = false, q = false;
+  for (const DrawCmd& d : run.h.of(Op::kText)) {
+    p |= d.text == "P" && near(d.x1, 734) && near(d.y1, 310 - 120 * std::sqrt(3.0) - 24, 1);
+    q |= d.text == "Q" && near(d.x1, 1030) && near(d.y1, 310 - 120 * std::sqrt(3.0) - 24, 1);
+  }
+  EXPECT_TRUE(p);
+  EXPECT_TRUE(q);
 }
 
 // Answer 5: the plane's axes only (no grid, no numbers), its origin at (770, 260), and the six

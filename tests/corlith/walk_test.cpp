@@ -67,10 +67,11 @@ TEST(CorlithWalk, EveryAnswerAndTheEnd) {
       {"3", 8, 1, 1, 0},
       {"4", 5, 1, 1, 0},
       {"5", 11, 1, 1, 0},
+      {"6", 9, 3, 1, 0},
       {"7", 12, 1, 1, 0},
       {"8", 20, 1, 1, 0},
       {"9", 12, 1, 1, 0},
-      {"6", 0, 0, 1, 0},   // not built yet: its line again
+      {"0", 0, 0, 1, 0},   // out of range: the line again
       {"10", 0, 1, 0, 1},  // the main menu, then 3: the end
   };
   std::string keys = "0{enter}1{enter}";
@@ -101,7 +102,7 @@ TEST(CorlithWalk, EveryAnswerAndTheEnd) {
   }
   // Each answer's line follows its last text at once: no key wait after the last text.
   // The visits that ran an answer.
-  constexpr size_t kAnswerVisits[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18};
+  constexpr size_t kAnswerVisits[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18, 19};
   for (size_t i : kAnswerVisits) {
     const auto& part = parts[i];
     size_t last_wait = 0, line = 0;
