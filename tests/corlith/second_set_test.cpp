@@ -85,6 +85,23 @@ TEST(CorlithSecondSet, KeyWaitsOfEveryAnswer) {
   }
 }
 
+// The figure comes first: before the first key nothing of the working stands in the text column,
+// only the header cells and the figure right of x 600 (answer 2's figures stand on both sides of
+// its cells and are left out here).
+TEST(CorlithSecondSet, FigureBeforeTheWorking) {
+  for (const AnswerWaits& a : kBuilt) {
+    if (a.k == 2) continue;
+    SCOPED_TRACE("answer " + std::to_string(a.k));
+    Harness h("");
+    test::run_until_keys_end([&] { a.answer(h.c()); });
+    for (const DrawCmd& d : h.of(Op::kText)) {
+      if (d.y1 >= 640) continue;  // the key prompt
+      const bool header = d.y1 < 80 && d.x1 < 360;
+      EXPECT_TRUE(header || d.x1 >= 600) << to_string(d);
+    }
+  }
+}
+
 // The points each figure enters, in pixels.
 TEST(CorlithSecondSet, FigurePoints) {
   struct Case {

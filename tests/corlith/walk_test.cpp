@@ -121,7 +121,7 @@ TEST(CorlithRandomKeys, NeverTheErrorScreen) {
   // Mostly 1 and 2 at the main menu, opening either set, and 1 to 9 at a set's menu (3 ends the
   // program). A set menu is left by 10, which the short entries cannot type: now and then
   // an entry of 10 is put in.
-  const std::vector<Text> random = test::random_keys(20261212, 30000, "0111122234567899");
+  const std::vector<Text> random = test::random_keys(20261212, 100000, "0111122234567899");
   std::vector<Text> keys;
   std::mt19937 gen(7);
   for (const Text& k : random) {
@@ -130,7 +130,7 @@ TEST(CorlithRandomKeys, NeverTheErrorScreen) {
         keys.push_back(key);
     keys.push_back(k);
   }
-  int frames = 0, second_frames = 0, chords = 0, triangles = 0;
+  int frames = 0, second_frames = 0, chords = 0, triangles = 0, second_pages = 0, caps = 0;
   const test::RandomRun run = test::run_random_keys(
       sj(corlith::kTitle), corlith::corlith_main_menu, keys, [&](const DrawCmd& d) {
         // The first set's page cell.
@@ -140,6 +140,10 @@ TEST(CorlithRandomKeys, NeverTheErrorScreen) {
           second_frames += d.color == 3;
         }
         if (d.op == Op::kCircle && d.r == 280) ++chords;
+        // The second page of the sector-and-string answer; the sphere's outline without its cap.
+        if (d.op == Op::kFillBox && d.x1 == 0 && d.y1 == 0 && d.x2 == 600 && d.fill == 15)
+          ++second_pages;
+        if (d.op == Op::kCircle && d.r == 240 && d.start > d.end) ++caps;
         if (d.op == Op::kText && d.text == "D" && d.x1 == 972) ++triangles;
       });
   ASSERT_EQ(run.error_text, "") << "after key " << run.error_after_key;
@@ -148,6 +152,8 @@ TEST(CorlithRandomKeys, NeverTheErrorScreen) {
   EXPECT_EQ(run.ended_by_menu, run.runs - 1);
   EXPECT_GT(frames, 300) << "the keys seldom reached the answers";
   EXPECT_GT(second_frames, 100) << "the keys seldom reached the second set's answers";
+  EXPECT_GT(second_pages, 10) << "the keys seldom reached the second page of answer 8";
+  EXPECT_GT(caps, 10) << "the keys seldom reached the cut-open sphere of answer 6";
   EXPECT_GT(chords, 20) << "the keys seldom reached answer 6";
   EXPECT_GT(triangles, 20) << "the keys seldom reached answer 4";
 }
