@@ -80,8 +80,12 @@ const FrameRow& frame_row(AnswerSet set, int k) {
 }
 
 void answer_frame(Ctx& c, AnswerSet set, int k) {
-  const FrameRow& row = frame_row(set, k);
   cw::lesson::clear_page(c);
+  answer_frame_cells(c, set, k);
+}
+
+void answer_frame_cells(Ctx& c, AnswerSet set, int k) {
+  const FrameRow& row = frame_row(set, k);
   c.XI0 = sng(row.xi0);
   c.XI1 = sng(row.xi1);
   c.YI1 = sng(row.yi1);

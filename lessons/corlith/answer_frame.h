@@ -26,5 +26,8 @@ const FrameRow& frame_row(AnswerSet set, int k);
 // Draws the frame of answer k of a set. Afterwards XI0 and XI1 are the row's, XI2 is the number
 // cell's right edge and YI1 its top.
 void answer_frame(cw::Ctx& c, AnswerSet set, int k);
+// The frame without its page clear: the cursor, the pen width and the two cells, as on the first
+// page of an answer that goes on to a second page.
+void answer_frame_cells(cw::Ctx& c, AnswerSet set, int k);
 
 }  // namespace corlith

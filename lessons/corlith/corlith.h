@@ -44,4 +44,27 @@ void first_set_answer_8(cw::Ctx& c);
 // The square pyramid of edges 6 and 6: its height and volume (12 key waits).
 void first_set_answer_9(cw::Ctx& c);
 
+// --- the second set, textbook pages 200 and 201 (second_set*.cpp)
+
+// The legs of the right triangle with perimeter 24 cm and hypotenuse 10 cm (11 key waits).
+void second_set_answer_1(cw::Ctx& c);
+// The areas of a trapezoid and of a rectangle with a corner cut off (13 key waits).
+void second_set_answer_2(cw::Ctx& c);
+// BC, CA and the area of the triangle with AB = 4√3, ∠B = 60° and ∠C = 45° (8 key waits).
+void second_set_answer_3(cw::Ctx& c);
+// The sides and the kind of the triangle A(1, 3), B(4, -1), C(8, 2) (11 key waits).
+void second_set_answer_5(cw::Ctx& c);
+// The chord under an inscribed angle of 60° in a circle of radius 4 cm (5 key waits).
+void second_set_answer_4(cw::Ctx& c);
+// The radius of the section of a sphere of radius 10 cm, 8 cm from its centre; the figure in four
+// stages over three pages (9 key waits).
+void second_set_answer_6(cw::Ctx& c);
+// The height and volume of the cone with slant edge 7 cm and radius 6 cm (12 key waits).
+void second_set_answer_7(cw::Ctx& c);
+// The cone made from a sector of radius 9 cm and 120°, and the shortest string round it, on two
+// pages (20 key waits).
+void second_set_answer_8(cw::Ctx& c);
+// The height and area of the triangle with sides 13, 14 and 15 (12 key waits).
+void second_set_answer_9(cw::Ctx& c);
+
 }  // namespace corlith

@@ -31,13 +31,11 @@ const ItemMenu& first_set_menu_data() {
 }
 
 const ItemMenu& second_set_menu_data() {
-  // The second set's answers come with their own stage; until then a choice draws the line again.
-  using cw::lesson::menu_return_line;
   static const ItemMenu menu{
       .line = "P200(ペリドナ)　①～⑨解答　　　⑩終了",
-      .scenes = {menu_return_line, menu_return_line, menu_return_line, menu_return_line,
-                 menu_return_line, menu_return_line, menu_return_line, menu_return_line,
-                 menu_return_line},
+      .scenes = {second_set_answer_1, second_set_answer_2, second_set_answer_3, second_set_answer_4,
+                 second_set_answer_5, second_set_answer_6, second_set_answer_7, second_set_answer_8,
+                 second_set_answer_9},
   };
   return menu;
 }

@@ -178,6 +178,7 @@ enum class SetOutcome {
   kLineAgain,  // the line drawn again over the same picture; nothing cleared
   kMainMenu,   // back to the main menu, which clears the page
   kAnswerOne,  // the first set's answer 1 starts
+  kSecondAnswerOne,  // the second set's answer 1 starts
 };
 
 struct SetCase {
@@ -218,6 +219,12 @@ TEST_P(CorlithSetMenu, RunsAnAnswerReturnsOrDrawsTheLineAgain) {
       EXPECT_EQ(count_panels(cmds), 1);
       EXPECT_TRUE(answer_one_started(cmds));
       break;
+    case SetOutcome::kSecondAnswerOne:
+      EXPECT_EQ(count_lines(cmds), 1);
+      EXPECT_EQ(count_panels(cmds), 1);
+      // Its page cell at (30, 20).
+      EXPECT_TRUE(test::has_fill_box(cmds, 30, 20, 286, 68, 13));
+      break;
   }
 }
 
@@ -234,8 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
         SetCase{1, "1.4", SetOutcome::kAnswerOne}, SetCase{1, "3/3", SetOutcome::kAnswerOne},
         SetCase{2, "0", SetOutcome::kLineAgain}, SetCase{2, "11", SetOutcome::kLineAgain},
         SetCase{2, "", SetOutcome::kLineAgain},
-        // The second set's answers are still to come: the line again.
-        SetCase{2, "1", SetOutcome::kLineAgain}, SetCase{2, "9", SetOutcome::kLineAgain},
+        SetCase{2, "1", SetOutcome::kSecondAnswerOne}, SetCase{2, "1.4", SetOutcome::kSecondAnswerOne},
         SetCase{2, "10", SetOutcome::kMainMenu}));
 
 TEST(CorlithSetMenu, TheLineAndWhatItLeaves) {

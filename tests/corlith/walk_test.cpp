@@ -41,7 +41,7 @@ std::vector<std::vector<DrawCmd>> after_each_set_choice(const std::vector<DrawCm
   return parts;
 }
 
-TEST(CorlithWalk, EveryAnswerOfTheFirstSetAndTheEnd) {
+TEST(CorlithWalk, EveryAnswerAndTheEnd) {
   struct Visit {
     std::string choice;  // typed at the set menu
     int key_waits;
@@ -62,7 +62,16 @@ TEST(CorlithWalk, EveryAnswerOfTheFirstSetAndTheEnd) {
       {"11", 0, 0, 1, 0},  // out of range: the line again over answer 9's
                            // picture
       {"10", 0, 2, 1, 1},  // the main menu, then 2: the second set
-      {"1", 0, 0, 1, 0},   // not built yet: its line again
+      {"1", 11, 1, 1, 0},
+      {"2", 13, 1, 1, 0},
+      {"3", 8, 1, 1, 0},
+      {"4", 5, 1, 1, 0},
+      {"5", 11, 1, 1, 0},
+      {"6", 9, 3, 1, 0},
+      {"7", 12, 1, 1, 0},
+      {"8", 20, 1, 1, 0},
+      {"9", 12, 1, 1, 0},
+      {"0", 0, 0, 1, 0},   // out of range: the line again
       {"10", 0, 1, 0, 1},  // the main menu, then 3: the end
   };
   std::string keys = "0{enter}1{enter}";
@@ -92,7 +101,9 @@ TEST(CorlithWalk, EveryAnswerOfTheFirstSetAndTheEnd) {
     EXPECT_EQ(panels, visits[i].panels);
   }
   // Each answer's line follows its last text at once: no key wait after the last text.
-  for (size_t i = 0; i < 9; ++i) {
+  // The visits that ran an answer.
+  constexpr size_t kAnswerVisits[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18, 19};
+  for (size_t i : kAnswerVisits) {
     const auto& part = parts[i];
     size_t last_wait = 0, line = 0;
     for (size_t j = 0; j < part.size(); ++j) {
@@ -107,10 +118,10 @@ TEST(CorlithWalk, EveryAnswerOfTheFirstSetAndTheEnd) {
 }
 
 TEST(CorlithRandomKeys, NeverTheErrorScreen) {
-  // Mostly 1 at the main menu and 1 to 9 at the first set's menu (2 opens the second set, 3 ends
-  // the program). A set menu is left by 10, which the short entries cannot type: now and then
+  // Mostly 1 and 2 at the main menu, opening either set, and 1 to 9 at a set's menu (3 ends the
+  // program). A set menu is left by 10, which the short entries cannot type: now and then
   // an entry of 10 is put in.
-  const std::vector<Text> random = test::random_keys(20261212, 30000, "0111112345678999");
+  const std::vector<Text> random = test::random_keys(20261212, 100000, "0111122234567899");
   std::vector<Text> keys;
   std::mt19937 gen(7);
   for (const Text& k : random) {
@@ -119,12 +130,20 @@ TEST(CorlithRandomKeys, NeverTheErrorScreen) {
         keys.push_back(key);
     keys.push_back(k);
   }
-  int frames = 0, chords = 0, triangles = 0;
+  int frames = 0, second_frames = 0, chords = 0, triangles = 0, second_pages = 0, caps = 0;
   const test::RandomRun run = test::run_random_keys(
       sj(corlith::kTitle), corlith::corlith_main_menu, keys, [&](const DrawCmd& d) {
         // The first set's page cell.
-        if (d.op == Op::kFillBox && d.x2 - d.x1 == 256 && d.fill == 13) ++frames;
+        // The page cell of either set; the second set's has border 3.
+        if (d.op == Op::kFillBox && d.x2 - d.x1 == 256 && d.fill == 13) {
+          ++frames;
+          second_frames += d.color == 3;
+        }
         if (d.op == Op::kCircle && d.r == 280) ++chords;
+        // The second page of the sector-and-string answer; the sphere's outline without its cap.
+        if (d.op == Op::kFillBox && d.x1 == 0 && d.y1 == 0 && d.x2 == 600 && d.fill == 15)
+          ++second_pages;
+        if (d.op == Op::kCircle && d.r == 240 && d.start > d.end) ++caps;
         if (d.op == Op::kText && d.text == "D" && d.x1 == 972) ++triangles;
       });
   ASSERT_EQ(run.error_text, "") << "after key " << run.error_after_key;
@@ -132,6 +151,9 @@ TEST(CorlithRandomKeys, NeverTheErrorScreen) {
   EXPECT_GT(run.runs, 1) << "the keys never reached the main menu's item 3";
   EXPECT_EQ(run.ended_by_menu, run.runs - 1);
   EXPECT_GT(frames, 300) << "the keys seldom reached the answers";
+  EXPECT_GT(second_frames, 100) << "the keys seldom reached the second set's answers";
+  EXPECT_GT(second_pages, 10) << "the keys seldom reached the second page of answer 8";
+  EXPECT_GT(caps, 10) << "the keys seldom reached the cut-open sphere of answer 6";
   EXPECT_GT(chords, 20) << "the keys seldom reached answer 6";
   EXPECT_GT(triangles, 20) << "the keys seldom reached answer 4";
 }
