@@ -4,4 +4,5 @@ list(APPEND BENCH_SOURCES
   runtime_bench.cpp
   belvane_bench.cpp
   dravik_bench.cpp
+  corlith_bench.cpp
 )

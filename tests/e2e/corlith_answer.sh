@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Corlith in a real window: its main menu, the first set's answer 1 (screenshot of its answer
-# frame), back through the set menu to the main menu and its last item. The program must end by
-# itself with status 0.
+# Corlith in a real window: its main menu, the first set's answer 1 and the second set's answer 2
+# (screenshots of their answer frames), back through each set menu to the main menu and its last
+# item. The program must end by itself with status 0.
 source "$(dirname "$0")/e2e_lib.bash" "$@"
 
 start_program corlith
@@ -29,6 +29,20 @@ keys x x x x    # the answer's four key waits
 keys 1 0 Return # set menu: back to the main menu
 screenshot_when "$shot" 1000 500 "10 30 75"
 check_pixel 1000 500 "10 30 75" "the menu panel again"
+keys 2 Return   # main menu: the second set
+keys 2 Return   # its menu: answer 2, the trapezoid and the cut rectangle
+# Its frame stands at the top middle: the page cell from (400, 30), the number cell right of it.
+screenshot_when "$shot" 415 45 "225 110 0"
+check_pixel 415 45 "225 110 0" "the second set's page cell"
+check_pixel 672 40 "0 70 200" "the second set's number cell"
+check_pixel 1000 500 "255 255 255" "the page where the panel was"
+if [ -x "$BIN_DIR/../tools/xwd2png" ]; then
+  "$BIN_DIR/../tools/xwd2png" "$shot" "$WORK_DIR/corlith_second_set.png" || true
+fi
+keys x x x x x x x x x x x x x  # the answer's thirteen key waits
+keys 1 0 Return # set menu: back to the main menu
+screenshot_when "$shot" 1000 500 "10 30 75"
+check_pixel 1000 500 "10 30 75" "the menu panel after the second set"
 keys 3 Return   # main menu: the end
 wait_exit 5
 
