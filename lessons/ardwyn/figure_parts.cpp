@@ -48,15 +48,6 @@ void draw_point_polygon(Ctx& c, std::initializer_list<int> points, double sides,
   cw::draw_polygon(c);
 }
 
-void set_angle_points(Ctx& c, int v, int p, int q) {
-  c.ZX0 = c.X_a(v);
-  c.ZY0 = c.Y_a(v);
-  c.ZX1 = c.X_a(p);
-  c.ZY1 = c.Y_a(p);
-  c.ZX2 = c.X_a(q);
-  c.ZY2 = c.Y_a(q);
-}
-
 void mark_right_angle(Ctx& c, int v, int p, int q, double colour, double size) {
   set_angle_points(c, v, p, q);
   c.NAGASA = sng(size);

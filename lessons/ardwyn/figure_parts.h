@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "courseware/core/globals.h"
+#include "courseware/lesson/figure_points.h"
 
 namespace ardwyn {
 
@@ -28,9 +29,8 @@ void set_grid_point(cw::Ctx& c, int k, double gx, double gy, double ox, double o
 void draw_point_polygon(cw::Ctx& c, std::initializer_list<int> points, double sides, double letters,
                         std::string_view labels);
 
-// The angle input of the angle routines: vertex point v (ZX0, ZY0), first ray through point p
-// (ZX1, ZY1), second through point q (ZX2, ZY2).
-void set_angle_points(cw::Ctx& c, int v, int p, int q);
+// The angle input of the angle routines (ZX0 … ZY2): the lesson library's.
+using cw::lesson::set_angle_points;
 
 // The right-angle mark at point v between the rays towards points p and q: NAGASA = `size` px,
 // ITI = -1, drawn in `colour` at the current pen width.

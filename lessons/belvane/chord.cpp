@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "courseware/figures/frame.h"
+#include "courseware/lesson/figure_points.h"
 #include "courseware/figures/ticks.h"
 #include "courseware/lesson/scene.h"
 #include "courseware/lesson/skeleton.h"
@@ -113,7 +114,7 @@ void chord_letters(Ctx& c) {
 }
 
 void foot_of_perpendicular(Ctx& c) {
-  segment(c, kO, kH, 0);
+  cw::lesson::draw_segment(c, kO, kH, 0);
   letter(c, kH, -20, 8, "H");
 }
 
@@ -121,8 +122,8 @@ void foot_of_perpendicular(Ctx& c) {
 // a dotted line only; then the perpendicular OH, OB with OA = OB, and the halves of the chord.
 void example_opening(Ctx& c, const ChordRow& row) {
   half_circle(c);
-  segment(c, kA, kB, 0);
-  segment(c, kO, kA, 0);
+  cw::lesson::draw_segment(c, kA, kB, 0);
+  cw::lesson::draw_segment(c, kO, kA, 0);
   chord_letters(c);
   radius_arc(c, row.radius_text, 3);
   side_arc(c, row.given, row.given_text, 0, 5, 0);
@@ -134,7 +135,7 @@ void example_opening(Ctx& c, const ChordRow& row) {
   cw::lesson::reveal_step(c);
 
   cw::lesson::write_on(c, 0, sj("OA=OB だから"));
-  segment(c, kO, kB, 0);
+  cw::lesson::draw_segment(c, kO, kB, 0);
   equal_ticks(c, kO, kA, 2);
   equal_ticks(c, kO, kB, 2);
   cw::lesson::reveal_step(c);
@@ -148,9 +149,9 @@ void example_opening(Ctx& c, const ChordRow& row) {
 // An answer's figure, whole in one step.
 void answer_opening(Ctx& c, const ChordRow& row) {
   half_circle(c);
-  segment(c, kA, kB, 0);
-  segment(c, kO, kA, 0);
-  segment(c, kO, kB, 0);
+  cw::lesson::draw_segment(c, kA, kB, 0);
+  cw::lesson::draw_segment(c, kO, kA, 0);
+  cw::lesson::draw_segment(c, kO, kB, 0);
   chord_letters(c);
   radius_arc(c, row.radius_text, row.arc_colour);
   foot_of_perpendicular(c);

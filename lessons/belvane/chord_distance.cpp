@@ -2,6 +2,7 @@
 // chord scenes (the example and questions 6 and 7), the distance between two points on a
 // coordinate plane and the answers to question 8. The practice is in two_point_practice.cpp.
 #include "courseware/figures/polygon.h"
+#include "courseware/lesson/figure_points.h"
 #include "courseware/lesson/scene.h"
 #include "courseware/lesson/skeleton.h"
 #include "lessons/belvane/belvane.h"
@@ -150,7 +151,7 @@ void two_point_distance_example(Ctx& c) {
     c.Y_a(k) = sng(units[k - 1][1]);
     to_pixels(c, k, k);
   }
-  segment(c, kPointA, kPointB, 3);
+  cw::lesson::draw_segment(c, kPointA, kPointB, 3);
   reveal_step(c);
 
   // The right triangle ABC; only C gets a letter here.

@@ -1,6 +1,7 @@
 #include "lessons/belvane/figure_points.h"
 
 #include "courseware/figures/angles.h"
+#include "courseware/lesson/figure_points.h"
 #include "courseware/figures/dimension.h"
 #include "courseware/figures/plane.h"
 
@@ -37,10 +38,6 @@ void plot_point(cw::Ctx& c, double x, double y, const char* name, double dx, dou
   cw::plot_labelled_point(c);
 }
 
-void segment(cw::Ctx& c, int p, int q, int colour) {
-  c.rt.line(c.X_a(p), c.Y_a(p), c.X_a(q), c.Y_a(q), colour);
-}
-
 void dimension_arc(cw::Ctx& c, int p, int q, const cw::Text& label, const ArcStyle& style) {
   c.ZX0 = c.X_a(p);
   c.ZY0 = c.Y_a(p);
@@ -55,17 +52,8 @@ void dimension_arc(cw::Ctx& c, int p, int q, const cw::Text& label, const ArcSty
   cw::draw_dimension_arc(c);
 }
 
-void set_corner(cw::Ctx& c, int vertex, int p, int q) {
-  c.ZX0 = c.X_a(vertex);
-  c.ZY0 = c.Y_a(vertex);
-  c.ZX1 = c.X_a(p);
-  c.ZY1 = c.Y_a(p);
-  c.ZX2 = c.X_a(q);
-  c.ZY2 = c.Y_a(q);
-}
-
 void right_angle_mark(cw::Ctx& c, int vertex, int p, int q, double size, int colour, double iti) {
-  set_corner(c, vertex, p, q);
+  cw::lesson::set_angle_points(c, vertex, p, q);
   c.NAGASA = sng(size);
   c.CCC2 = sng(colour);
   c.ITI = sng(iti);

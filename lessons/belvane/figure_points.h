@@ -23,9 +23,6 @@ void coordinate_plane(cw::Ctx& c, const PlaneRange& plane);
 // letter in colour 3 (plot_labelled_point), the letter moved by (dx, dy) from its usual place.
 void plot_point(cw::Ctx& c, double x, double y, const char* name, double dx, double dy);
 
-// A segment from point p to point q in `colour`, with the pen width in force.
-void segment(cw::Ctx& c, int p, int q, int colour);
-
 // How a dotted dimension arc is drawn (draw_dimension_arc): the side of the segment (HOUKOU), the
 // dot colour, the label colour, the step between dots in degrees and the bulge (TAKASA).
 struct ArcStyle {
@@ -37,10 +34,6 @@ struct ArcStyle {
 };
 // A dimension arc over the segment from point p to point q with its label (markup, code page 932).
 void dimension_arc(cw::Ctx& c, int p, int q, const cw::Text& label, const ArcStyle& style);
-
-// The corner at point `vertex` with its rays to points p and q, as the angle routines take it
-// (ZX0, ZY0; ZX1, ZY1; ZX2, ZY2).
-void set_corner(cw::Ctx& c, int vertex, int p, int q);
 
 // The right-angle mark at point `vertex` between the rays to points p and q, `size` px a side.
 void right_angle_mark(cw::Ctx& c, int vertex, int p, int q, double size, int colour, double iti);

@@ -63,15 +63,6 @@ void set_frame(Ctx& c, const Frame& frame) {
   c.rt.set_draw_width(kPen);
 }
 
-void set_corner(Ctx& c, int vertex, int p, int q) {
-  c.ZX0 = c.X_a(vertex);
-  c.ZY0 = c.Y_a(vertex);
-  c.ZX1 = c.X_a(p);
-  c.ZY1 = c.Y_a(p);
-  c.ZX2 = c.X_a(q);
-  c.ZY2 = c.Y_a(q);
-}
-
 void grid_point(Ctx& c, int i, double gx, double gy) {
   c.X_a(i) = sng(gx);
   c.Y_a(i) = sng(gy);
@@ -103,10 +94,6 @@ void draw_earth(Ctx& c) {
 
 void dot(Ctx& c, int i, double r, int colour) {
   c.rt.fill_circle(c.X_a(i), c.Y_a(i), r, colour, colour);
-}
-
-void segment(Ctx& c, int p, int q, int colour) {
-  c.rt.line(c.X_a(p), c.Y_a(p), c.X_a(q), c.Y_a(q), colour);
 }
 
 void letter(Ctx& c, int i, double dx, double dy, int colour, std::string_view text) {

@@ -49,8 +49,6 @@ struct Frame {
   double unit;
 };
 void set_frame(cw::Ctx& c, const Frame& frame);
-// The corner at point `vertex` with its rays to points p and q, as the angle routines take it.
-void set_corner(cw::Ctx& c, int vertex, int p, int q);
 // Point i entered in grid units (y upwards) and converted in place to pixels.
 void grid_point(cw::Ctx& c, int i, double gx, double gy);
 // Point i on the circle of radius R1 around point 0, at `degrees` counterclockwise from the right.
@@ -64,8 +62,6 @@ void draw_mountain(cw::Ctx& c);
 void draw_earth(cw::Ctx& c);
 // A filled circle of radius r around point i, in one colour.
 void dot(cw::Ctx& c, int i, double r, int colour);
-// A segment from point p to point q.
-void segment(cw::Ctx& c, int p, int q, int colour);
 // A figure letter (markup, UTF-8) at point i moved by (dx, dy).
 void letter(cw::Ctx& c, int i, double dx, double dy, int colour, std::string_view text);
 // The dots at O and A with their letters.

@@ -2,6 +2,7 @@
 // reaches every observer, then on the top of a sphere, where it reaches only as far as the point
 // of contact of the tangent from the summit.
 #include "courseware/lesson/scene.h"
+#include "courseware/lesson/figure_points.h"
 #include "lessons/belvane/belvane.h"
 #include "lessons/belvane/summit_figure.h"
 
@@ -49,7 +50,7 @@ void set_observers(Ctx& c) {
 // One observer and its line of sight, then a key wait.
 void show_observer(Ctx& c, const Observer& o) {
   dot(c, o.point, 6, 3);
-  segment(c, o.sight_from, kSummit, 7);
+  cw::lesson::draw_segment(c, o.sight_from, kSummit, 7);
   cw::lesson::reveal_step(c);
 }
 

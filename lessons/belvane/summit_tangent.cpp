@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "courseware/core/text_line.h"
+#include "courseware/lesson/figure_points.h"
 #include "courseware/figures/angles.h"
 #include "courseware/figures/dimension.h"
 #include "courseware/lesson/scene.h"
@@ -56,7 +57,7 @@ constexpr SummitLine kConstructionIdea[] = {
 // compass point as a dot at its centre. The rays run to `first` and `second`: the arc covers the
 // counterclockwise sweep from the first to the second.
 void compass_arc(Ctx& c, int centre, int first, int second) {
-  set_corner(c, centre, first, second);
+  cw::lesson::set_angle_points(c, centre, first, second);
   c.ITI = 1;
   cw::compute_ray_angles(c);
   dot(c, centre, 8, 7);
@@ -113,7 +114,7 @@ void dimension_arc(Ctx& c, const DimensionArc& arc) {
 
 // The right angle at B between BA and BO.
 void right_angle_at_contact(Ctx& c) {
-  set_corner(c, kLeftContact, kSummit, kCentre);
+  cw::lesson::set_angle_points(c, kLeftContact, kSummit, kCentre);
   c.NAGASA = 20;
   c.CCC2 = 5;
   c.ITI = -1;
@@ -129,15 +130,15 @@ void draw_length_figure(Ctx& c) {
   draw_mountain(c);
   draw_earth(c);
   draw_centre_and_summit(c);
-  segment(c, kCentre, kSummit, 0);
+  cw::lesson::draw_segment(c, kCentre, kSummit, 0);
   c.R2 = sng(distance(c, kCentre, kMidpoint));
   find_points_of_contact(c);
   c.X_a(kLeftContact) = c.X3;
   c.Y_a(kLeftContact) = c.Y3;
   letter(c, kLeftContact, -46, -25, 3, "B");
   tangent_end(c, kLeftTangentEnd, kLeftContact);
-  segment(c, kSummit, kLeftTangentEnd, 0);
-  segment(c, kCentre, kLeftContact, 0);
+  cw::lesson::draw_segment(c, kSummit, kLeftTangentEnd, 0);
+  cw::lesson::draw_segment(c, kCentre, kLeftContact, 0);
 }
 
 }  // namespace
@@ -158,7 +159,7 @@ void summit_tangent_point(Ctx& c) {
   cw::lesson::reveal_step(c);
   write_lines(c, kConstructionIdea);
 
-  segment(c, kCentre, kSummit, 0);
+  cw::lesson::draw_segment(c, kCentre, kSummit, 0);
   cw::lesson::reveal_step(c);
 
   // Two compass arcs of one radius, around O and around A, cross at two points.
@@ -169,7 +170,7 @@ void summit_tangent_point(Ctx& c) {
   cw::lesson::reveal_step(c);
 
   // The line through the crossings bisects OA at O'.
-  segment(c, kLeftCrossing, kRightCrossing, 0);
+  cw::lesson::draw_segment(c, kLeftCrossing, kRightCrossing, 0);
   cw::lesson::reveal_step(c);
   dot(c, kMidpoint, 4, 0);
   letter(c, kMidpoint, -46, 6, 0, "O'");
@@ -193,8 +194,8 @@ void summit_tangent_point(Ctx& c) {
   // The tangents from A, on beyond the points B.
   tangent_end(c, kLeftTangentEnd, kLeftContact);
   tangent_end(c, kRightTangentEnd, kRightContact);
-  segment(c, kSummit, kLeftTangentEnd, 7);
-  segment(c, kSummit, kRightTangentEnd, 7);
+  cw::lesson::draw_segment(c, kSummit, kLeftTangentEnd, 7);
+  cw::lesson::draw_segment(c, kSummit, kRightTangentEnd, 7);
 }
 
 void summit_distance_ab(Ctx& c) {

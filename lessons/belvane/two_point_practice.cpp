@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "courseware/core/prompts.h"
+#include "courseware/lesson/figure_points.h"
 #include "courseware/figures/angles.h"
 #include "courseware/formula/surds.h"
 #include "courseware/lesson/scene.h"
@@ -127,10 +128,10 @@ void two_point_distance_problem(Ctx& c) {
   cw::lesson::reveal_step(c);
 
   // The right triangle, C's letter outside its right angle.
-  segment(c, kPixels + kA, kPixels + kB, 3);
-  segment(c, kPixels + kA, kPixels + kC, 3);
-  segment(c, kPixels + kC, kPixels + kB, 3);
-  set_corner(c, kPixels + kC, kPixels + kA, kPixels + kB);
+  cw::lesson::draw_segment(c, kPixels + kA, kPixels + kB, 3);
+  cw::lesson::draw_segment(c, kPixels + kA, kPixels + kC, 3);
+  cw::lesson::draw_segment(c, kPixels + kC, kPixels + kB, 3);
+  cw::lesson::set_angle_points(c, kPixels + kC, kPixels + kA, kPixels + kB);
   c.ITI = sng(pc.label_iti);
   c.NAGASA = 10;
   c.AAAX = 0;

@@ -7,16 +7,6 @@
 
 namespace cw::test {
 
-// The key waits among `cmds`: how often the key-wait box (border 13, fill 4) was drawn. (The
-// prompt in it is drawn glyph by glyph.)
-inline int count_wait_boxes(const std::vector<DrawCmd>& cmds) {
-  int n = 0;
-  for (const DrawCmd& d : cmds)
-    n += d.op == Op::kFillBox && d.x1 == 96 && d.y1 == 657 && d.x2 == 400 && d.y2 == 693 &&
-         d.color == 13 && d.fill == 4;
-  return n;
-}
-
 // The next-step prompts of a practice among `cmds` (its box: border 13, fill 12).
 inline int count_next_step_boxes(const std::vector<DrawCmd>& cmds) {
   int n = 0;

@@ -11,12 +11,13 @@
 
 #include "lessons/belvane/belvane.h"
 #include "tests/ardwyn/screen.h"
+#include "tests/support/program_run.h"
 #include "tests/belvane/formula_match.h"
 
 namespace cw {
 namespace {
 
-using test::count_key_wait_boxes;
+using test::count_key_waits;
 using test::find_formula;
 using test::Harness;
 
@@ -98,7 +99,7 @@ TEST(ChordScene, EveryRowEndsOnItsLastLineAfterItsKeyWaits) {
     Harness h(keys(k.waits));
     ASSERT_TRUE(test::run_until_keys_end([&] { k.scene(h.c()); })) << "the scene wants more keys";
     EXPECT_EQ(h.rec().script.remaining(), 0u);
-    EXPECT_EQ(count_key_wait_boxes(h.cmds()), k.waits);
+    EXPECT_EQ(count_key_waits(h.cmds()), k.waits);
     EXPECT_EQ(test::count_page_clears(h.cmds()), 1);
 
     Ctx& c = h.c();
@@ -235,7 +236,7 @@ TEST(ChordScene, TakesItsOpeningFromTheCaller) {
   ASSERT_TRUE(test::run_until_keys_end([&] { belvane::chord_scene(h.c(), row, frame); }));
   EXPECT_EQ(openings, 1);
   EXPECT_EQ(test::count_page_clears(h.cmds()), 1);
-  EXPECT_EQ(count_key_wait_boxes(h.cmds()), 6);
+  EXPECT_EQ(count_key_waits(h.cmds()), 6);
   EXPECT_EQ(find_formula(h.cmds(), 80, 0, "OH=xcm　とすると"), 121);
   EXPECT_EQ(find_formula(h.cmds(), 360, 5, "答　3cm"), 121);
   EXPECT_EQ(h.c().XI0, 40);

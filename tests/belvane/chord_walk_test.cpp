@@ -54,7 +54,7 @@ TEST(BelvaneWalk, ItemThreeVisitsEveryScene) {
       prompts += is_practice_prompt(d);
       menus += test::is_main_menu_panel(d);
     }
-    EXPECT_EQ(test::count_key_wait_boxes(parts[i]), visits[i].key_waits);
+    EXPECT_EQ(test::count_key_waits(parts[i]), visits[i].key_waits);
     EXPECT_EQ(test::count_page_clears(parts[i]), visits[i].page_clears);
     EXPECT_EQ(prompts, visits[i].practice_prompts);
     EXPECT_EQ(menus, visits[i].main_menus);
@@ -80,7 +80,7 @@ TEST(BelvaneRandomKeys, ManyKeysInItemThreeNeverTheErrorScreen) {
           ++visits;
         }
         if (!in_item) return;
-        waits += test::count_key_wait_boxes({d});
+        waits += test::count_key_waits({d});
         prompts += is_practice_prompt(d);
         scenes += test::is_page_clear(d);
       });

@@ -10,12 +10,13 @@
 #include "courseware/runtime/number.h"
 #include "lessons/belvane/belvane.h"
 #include "tests/ardwyn/screen.h"
+#include "tests/support/program_run.h"
 #include "tests/belvane/formula_match.h"
 
 namespace cw {
 namespace {
 
-using test::count_key_wait_boxes;
+using test::count_key_waits;
 using test::find_formula;
 using test::Harness;
 
@@ -50,7 +51,7 @@ TEST(ChordDistanceItem, AimsThenMenuUntilItsLastChoice) {
                {44, 305, 0, "1 三平方の定理を利用して弦の長さを求めよう。"},
                {44, 370, 0, "2 三平方の定理を利用して2点間の距離を求めよう。"}},
               3);
-  EXPECT_EQ(count_key_wait_boxes(h.cmds()), 0);
+  EXPECT_EQ(count_key_waits(h.cmds()), 0);
   EXPECT_EQ(count_menu_reads(h.cmds()), 4);
   // The menu line, glyph by glyph from 16 (its leading blank an empty cell), digits full-width.
   int colour = -1;
@@ -75,7 +76,7 @@ TEST(ChordDistanceItem, AimsLeaveTheCursorAfterTheirLastLine) {
 TEST(TwoPointDistanceExample, PlanePointsAndWorking) {
   Harness h(std::string(10, 'x'));
   ASSERT_TRUE(test::run_until_keys_end([&] { belvane::two_point_distance_example(h.c()); }));
-  EXPECT_EQ(count_key_wait_boxes(h.cmds()), 10);
+  EXPECT_EQ(count_key_waits(h.cmds()), 10);
   const Ctx& c = h.c();
   EXPECT_EQ(c.GX0, 970);
   EXPECT_EQ(c.GY0, 300);
@@ -119,7 +120,7 @@ TEST(TwoPointDistanceExample, PlanePointsAndWorking) {
 TEST(TwoPointDistanceAnswers, LinesAndTheirPlaces) {
   Harness h(std::string(6, 'x'));
   ASSERT_TRUE(test::run_until_keys_end([&] { belvane::two_point_distance_answers(h.c()); }));
-  EXPECT_EQ(count_key_wait_boxes(h.cmds()), 6);
+  EXPECT_EQ(count_key_waits(h.cmds()), 6);
   expect_rows(h.cmds(),
               {{36, 30, 3, "問8 解答"},
                {36, 80, 0, "(1) x座標:4-2=2 ,y座標:8-1=7"},
@@ -163,7 +164,7 @@ Harness one_problem(int t1, int f1, int t2, int f2, int p) {
 TEST(TwoPointPractice, WorkedProblemInCaseOne) {
   Harness h = one_problem(3, 2, 4, 5, 1);
   const Ctx& c = h.c();
-  EXPECT_EQ(count_key_wait_boxes(h.cmds()), 3);
+  EXPECT_EQ(count_key_waits(h.cmds()), 3);
   EXPECT_EQ(c.P, 1);
   EXPECT_EQ(c.T_a(1), -3);
   EXPECT_EQ(c.F_a(1), 2);
@@ -263,7 +264,7 @@ TEST(TwoPointPractice, OnlyAnEntryWorthOneEndsIt) {
     Harness h(std::string("xxx") + k.entry + "{enter}xxx1{enter}");
     ASSERT_TRUE(test::run_until_keys_end([&] { belvane::two_point_distance_practice(h.c()); }));
     EXPECT_EQ(test::count_page_clears(h.cmds()), k.problems);
-    EXPECT_EQ(count_key_wait_boxes(h.cmds()), 3 * k.problems);
+    EXPECT_EQ(count_key_waits(h.cmds()), 3 * k.problems);
     EXPECT_EQ(h.rec().script.remaining() > 0, k.problems == 1);
     // The closing line stands under the last problem's picture.
     const auto last = test::since_last_page_clear(h.cmds());

@@ -13,6 +13,7 @@
 #include "courseware/runtime/error.h"
 #include "lessons/belvane/belvane.h"
 #include "tests/ardwyn/screen.h"
+#include "tests/support/program_run.h"
 #include "tests/belvane/belvane_screen.h"
 
 namespace cw {
@@ -256,7 +257,7 @@ TEST(EquilateralScene, KeyWaitsOfBothLayouts) {
       for (const DrawCmd& d : h.cmds()) dots_at_first += d.op == Op::kCircle && d.r == 0.5;
     });
     ASSERT_TRUE(run_scene(h, k.scene));
-    EXPECT_EQ(test::count_wait_boxes(h.cmds()), k.waits);
+    EXPECT_EQ(test::count_key_waits(h.cmds()), k.waits);
     EXPECT_EQ(h.rec().script.remaining(), 0u);
     EXPECT_EQ(dots_at_first, k.dots_at_first_wait);
   }
@@ -286,7 +287,7 @@ TEST(EquilateralScene, AnInstanceWithItsOwnOpening) {
   EXPECT_EQ(openings, 1);
   EXPECT_EQ(cursor_at_opening, 121);
   EXPECT_EQ(test::count_page_clears(h.cmds()), 1);
-  EXPECT_EQ(test::count_wait_boxes(h.cmds()), 6);
+  EXPECT_EQ(test::count_key_waits(h.cmds()), 6);
   expect_lines(h.cmds(), {
                              {121, 80, 0, "AD=hcmとすると122=62h2"},
                              {121, 140, 0, "h2=12262=14436=108"},

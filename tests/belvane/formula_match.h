@@ -68,14 +68,4 @@ inline std::optional<double> find_formula(const std::vector<DrawCmd>& cmds, doub
   return std::nullopt;
 }
 
-// The key waits: the boxes wait_any_key draws (its prompt is drawn glyph by glyph, so the boxes
-// are what can be counted).
-inline int count_key_wait_boxes(const std::vector<DrawCmd>& cmds) {
-  int n = 0;
-  for (const DrawCmd& d : cmds)
-    n += d.op == Op::kFillBox && d.x1 == 96 && d.y1 == 657 && d.x2 == 400 && d.y2 == 693 &&
-         d.fill == 4;
-  return n;
-}
-
 }  // namespace cw::test

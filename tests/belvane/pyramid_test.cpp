@@ -9,6 +9,7 @@
 
 #include "lessons/belvane/solids.h"
 #include "tests/belvane/solids_checks.h"
+#include "tests/support/program_run.h"
 
 namespace cw {
 namespace {

@@ -12,6 +12,7 @@
 #include "courseware/formula/formula.h"
 #include "courseware/lesson/figure_points.h"
 #include "tests/belvane/solids_checks.h"
+#include "tests/support/program_run.h"
 
 namespace cw {
 namespace {

@@ -7,6 +7,7 @@
 
 #include "lessons/belvane/belvane.h"
 #include "tests/ardwyn/screen.h"
+#include "tests/support/program_run.h"
 #include "tests/belvane/belvane_screen.h"
 
 namespace cw {
@@ -35,7 +36,7 @@ TEST(SpecialQ4Answers, SevenLinesAtOnce) {
   Harness h;
   h.rt().set_draw_width(3);
   ASSERT_TRUE(test::run_until_keys_end([&] { belvane::special_q4_answers(h.c()); }));
-  EXPECT_EQ(test::count_wait_boxes(h.cmds()), 0);
+  EXPECT_EQ(test::count_key_waits(h.cmds()), 0);
   EXPECT_EQ(test::count_page_clears(h.cmds()), 1);
   expect_rows(h.cmds(),
               {{36, 30, 3, "問4解答"},
@@ -123,7 +124,7 @@ TEST_F(Q5, FigureToScale) {
 }
 
 TEST_F(Q5, SevenKeyWaitsAndTwoColumns) {
-  EXPECT_EQ(test::count_wait_boxes(h.cmds()), 7);
+  EXPECT_EQ(test::count_key_waits(h.cmds()), 7);
   expect_rows(h.cmds(),
               {{94, 30, 3, "問5解答"},
                {40, 90, 0, "①2:3=AD:12"},

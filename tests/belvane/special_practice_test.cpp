@@ -160,7 +160,7 @@ TEST(SpecialPractice, KeyWaitsPerType) {
     })) << type;
     Harness h;
     ASSERT_TRUE(run_problem(h, type, 5));
-    EXPECT_EQ(test::count_wait_boxes(h.cmds()), kWaits[type]) << type;
+    EXPECT_EQ(test::count_key_waits(h.cmds()), kWaits[type]) << type;
   }
 }
 
@@ -178,7 +178,7 @@ TEST(SpecialPractice, EachTypeLoopsUntilOne) {
   ASSERT_TRUE(test::run_until_keys_end([&] { belvane::special_triangle_practice(h.c()); }));
   const auto& cmds = h.cmds();
   EXPECT_EQ(h.rec().script.remaining(), 0u);
-  EXPECT_EQ(test::count_wait_boxes(cmds), 5 * 2 + 5 * 3 + 6 * 2 + 5 * 2);
+  EXPECT_EQ(test::count_key_waits(cmds), 5 * 2 + 5 * 3 + 6 * 2 + 5 * 2);
   EXPECT_EQ(test::count_next_step_boxes(cmds), 2 + 3 + 2 + 2);
   EXPECT_EQ(test::page_text(cmds).find(test::kErrorText), std::string::npos);
 

@@ -9,6 +9,7 @@
 #include "courseware/core/start.h"
 #include "lessons/belvane/belvane.h"
 #include "tests/ardwyn/screen.h"
+#include "tests/support/program_run.h"
 #include "tests/belvane/belvane_screen.h"
 
 namespace cw {
@@ -50,7 +51,7 @@ TEST(SpecialTrianglesItem, MainMenuChoiceTwoShowsTheGoalsAndTheMenuLine) {
   EXPECT_EQ(colour, 0);
   // The menu line starts with a half-width blank: its first glyph stands one cell in.
   EXPECT_EQ(text_at(page, 32, 666), kMenuLine);
-  EXPECT_EQ(test::count_wait_boxes(page), 0);
+  EXPECT_EQ(test::count_key_waits(page), 0);
 }
 
 TEST(SpecialTrianglesItem, OutOfRangeRedrawsTheLineAndSevenReturns) {
@@ -177,7 +178,7 @@ TEST_F(RatioScene, SideLengthArcsHaveTheirApexesAndLabels) {
 }
 
 TEST_F(RatioScene, TwelveKeyWaitsAndTheReasons) {
-  EXPECT_EQ(test::count_wait_boxes(h.cmds()), 12);
+  EXPECT_EQ(test::count_key_waits(h.cmds()), 12);
   int colour = -1;
   EXPECT_EQ(text_at(h.cmds(), 40, 30, &colour), "<特別な角をもつ直角三角形の3辺の比>");
   EXPECT_EQ(colour, 3);

@@ -55,10 +55,10 @@ TEST(BelvaneItem2Walk, EveryScene) {
     parts.back().push_back(d);
   }
   ASSERT_EQ(parts.size(), 1 + 1 + std::size(scenes));
-  EXPECT_EQ(test::count_wait_boxes(parts[0]), 0);  // main menu and goal screen
+  EXPECT_EQ(test::count_key_waits(parts[0]), 0);  // main menu and goal screen
   for (size_t i = 0; i < std::size(scenes); ++i) {
     const auto& part = parts[i + 1];
-    EXPECT_EQ(test::count_wait_boxes(part), scenes[i].waits) << "scene " << scenes[i].choice;
+    EXPECT_EQ(test::count_key_waits(part), scenes[i].waits) << "scene " << scenes[i].choice;
     EXPECT_EQ(test::count_next_step_boxes(part), scenes[i].prompts) << "scene " << scenes[i].choice;
     EXPECT_EQ(test::count_page_clears(part), 1) << "scene " << scenes[i].choice;
   }
@@ -76,7 +76,7 @@ TEST(BelvaneItem2RandomKeys, NeverTheErrorScreenNorAHang) {
       q5_figures = 0;
   const test::RandomRun run =
       test::run_random_keys(sj("Belvane"), belvane::belvane_main_menu, keys, [&](const DrawCmd& d) {
-        waits += d.op == Op::kFillBox && d.x1 == 96 && d.y1 == 657 && d.fill == 4;
+        waits += test::count_key_waits({d});
         prompts += d.op == Op::kFillBox && d.x1 == 96 && d.y1 == 639 && d.fill == 12;
         example_figures += d.op == Op::kCircle && d.r == 5 && d.x1 == 992 && d.y1 == 440;
         ratio_sectors += d.op == Op::kCircle && d.fill == 3 && d.r == 70;

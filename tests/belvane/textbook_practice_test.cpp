@@ -12,6 +12,7 @@
 #include "lessons/belvane/cone.h"
 #include "lessons/belvane/solids.h"
 #include "tests/belvane/formula_match.h"
+#include "tests/support/program_run.h"
 #include "tests/belvane/solids_checks.h"
 
 namespace cw {

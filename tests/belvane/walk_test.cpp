@@ -46,10 +46,7 @@ TEST(BelvaneWalk, EverySceneOfItemOneAndTheEnd) {
       in_item = true;
       waits = 0;
     }
-    // The key-wait box (its prompt is drawn glyph by glyph).
-    if (d.op == Op::kFillBox && d.x1 == 96 && d.y1 == 657 && d.x2 == 400 && d.y2 == 693 &&
-        d.fill == 4)
-      ++waits;
+    waits += test::count_key_waits({d});
   }
   std::vector<int> expected = {};
   for (const Scene& s : scenes) expected.push_back(s.waits);
