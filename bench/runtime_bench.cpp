@@ -1,11 +1,14 @@
-// The runtime layer: drawing a typical screen offscreen, and what the real program costs while
-// it waits for a key in its window.
+// The runtime layer: drawing a typical screen offscreen, and what each real program costs in its
+// window: from start to its first main-menu frame, and while it waits for a key.
 #include <benchmark/benchmark.h>
 
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -53,20 +56,116 @@ double cpu_seconds_of(pid_t pid) {
   return total;
 }
 
-// The real program waiting for a key in its window: Ardwyn at its main menu's number prompt,
-// started as a user starts it. The counter cpu_percent is the share of one core the process
-// uses over each second of wall time, measured from outside by its own CPU time. Needs a
-// display (for instance under xvfb-run).
+// The four lesson programs, as the benchmarks below start them.
+const char* const kPrograms[] = {"ardwyn", "belvane", "corlith", "dravik"};
+
+// A lesson program started as a user starts it, in a window on the display; ended as when its
+// window is closed (SDL turns SIGTERM into a close request). `ended_cleanly` says whether it ended
+// by itself with status 0.
+class RealProgram {
+ public:
+  explicit RealProgram(const char* name) {
+    std::string program = std::string(COURSEWARE_LESSON_DIR) + "/" + name;
+    char* argv[] = {program.data(), nullptr};
+    if (posix_spawn(&pid_, program.c_str(), nullptr, nullptr, argv, environ) != 0) pid_ = 0;
+  }
+  ~RealProgram() { close(); }
+  RealProgram(const RealProgram&) = delete;
+  RealProgram& operator=(const RealProgram&) = delete;
+  pid_t pid() const { return pid_; }
+  bool close() {
+    if (pid_ == 0) return ended_cleanly_;
+    kill(pid_, SIGTERM);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = 0;
+    ended_cleanly_ = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return ended_cleanly_;
+  }
+
+ private:
+  pid_t pid_ = 0;
+  bool ended_cleanly_ = false;
+};
+
+// Resident memory of a process in MB, from /proc.
+double resident_mb_of(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/statm");
+  long pages = 0, resident = 0;
+  in >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+// From start to the first main-menu frame on the screen: the real program started in its window,
+// and the screen read (one pixel, every half millisecond) until the main menu's deep-blue panel
+// shows at a page point that nothing before it paints. range(0) picks the program. Needs a
+// display (for instance xvfb-run -s "-screen 0 1920x1080x24").
+void BM_StartToMainMenuFrame(benchmark::State& state) {
+  const char* name = kPrograms[state.range(0)];
+  state.SetLabel(name);
+  Display* dpy = XOpenDisplay(nullptr);
+  if (!dpy) {
+    state.SkipWithError("no display");
+    return;
+  }
+  // The page (1366 x 768) scaled to the screen, keeping its aspect, centred; the point (700, 600)
+  // lies in the menu panel of every program's main menu.
+  const Window root = DefaultRootWindow(dpy);
+  const int sw = DisplayWidth(dpy, DefaultScreen(dpy)), sh = DisplayHeight(dpy, DefaultScreen(dpy));
+  const double scale = std::min(sw / 1366.0, sh / 768.0);
+  const int x = static_cast<int>((sw - 1366 * scale) / 2 + 700.5 * scale);
+  const int y = static_cast<int>((sh - 768 * scale) / 2 + 600.5 * scale);
+  auto shows_panel = [&] {
+    XImage* img = XGetImage(dpy, root, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!img) return false;
+    const unsigned long p = XGetPixel(img, 0, 0);
+    XDestroyImage(img);
+    return ((p >> 16) & 255) == 10 && ((p >> 8) & 255) == 30 && (p & 255) == 75;
+  };
+  bool clean = true;
+  for (auto _ : state) {
+    if (shows_panel()) {
+      state.SkipWithError("the panel shows before the program starts");
+      break;
+    }
+    const auto t0 = std::chrono::steady_clock::now();
+    RealProgram program(name);
+    bool shown = false;
+    while (!shown && std::chrono::steady_clock::now() - t0 < std::chrono::seconds(10)) {
+      shown = shows_panel();
+      if (!shown) std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    if (!shown) {
+      state.SkipWithError("no main menu within 10 s");
+      break;
+    }
+    clean = program.close() && clean;
+  }
+  XCloseDisplay(dpy);
+  if (!clean) state.SkipWithError("the program did not end cleanly");
+}
+BENCHMARK(BM_StartToMainMenuFrame)
+    ->DenseRange(0, 3)
+    ->Iterations(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The real program waiting for a key in its window: at its main menu's number prompt. The counter
+// cpu_percent is the share of one core the process uses over each second of wall time, measured
+// from outside by its own CPU time; rss_mb its resident memory then. range(0) picks the program.
+// Needs a display.
 void BM_IdleKeyWait(benchmark::State& state) {
+  const char* name = kPrograms[state.range(0)];
+  state.SetLabel(name);
   if (!std::getenv("DISPLAY")) {
     state.SkipWithError("no display");
     return;
   }
-  std::string program = std::string(COURSEWARE_LESSON_DIR) + "/ardwyn";
-  char* argv[] = {program.data(), nullptr};
-  pid_t pid = 0;
-  if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
-    state.SkipWithError("cannot start ardwyn");
+  RealProgram program(name);
+  if (program.pid() == 0) {
+    state.SkipWithError("cannot start the program");
     return;
   }
   // Start-up and the first frame take well under a second; then it only polls for keys.
@@ -74,19 +173,19 @@ void BM_IdleKeyWait(benchmark::State& state) {
   double cpu = 0, wall = 0;
   for (auto _ : state) {
     auto w0 = std::chrono::steady_clock::now();
-    double c0 = cpu_seconds_of(pid);
+    double c0 = cpu_seconds_of(program.pid());
     std::this_thread::sleep_for(std::chrono::seconds(2));
-    cpu += cpu_seconds_of(pid) - c0;
+    cpu += cpu_seconds_of(program.pid()) - c0;
     wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count();
   }
   state.counters["cpu_percent"] = 100 * cpu / wall;
-  // SDL turns SIGTERM into a close: the program ends as when its window is closed.
-  kill(pid, SIGTERM);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    state.SkipWithError("ardwyn did not end cleanly");
+  state.counters["rss_mb"] = resident_mb_of(program.pid());
+  if (!program.close()) state.SkipWithError("the program did not end cleanly");
 }
-BENCHMARK(BM_IdleKeyWait)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleKeyWait)
+    ->DenseRange(0, 3)
+    ->Iterations(3)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
