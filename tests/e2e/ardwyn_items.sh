@@ -2,7 +2,8 @@
 # Ardwyn in a real window, one scene of every item through the menus: the introduction's first
 # picture, the theorem's first proof, the converse's congruence task and the answer to practice
 # problem 2. A screenshot of each (kept as PNG where the converter is built); the run ends at the
-# main menu's last item with status 0.
+# main menu's last item with status 0. Then the same walk again, several times, each closed by a
+# close request at a random moment (close_at_random).
 source "$(dirname "$0")/e2e_lib.bash" "$@"
 
 # wait_pixel X Y "R G B" WHAT: screenshots until the page point shows the colour (the program
@@ -66,9 +67,12 @@ check_pixel 200 688 "255 255 255" "the key-wait box, erased"
 keep ardwyn_item4
 
 keys 4 Return  # item menu: back to the main menu
+walk_end
 keys 5 Return  # main menu: the end
 wait_exit 5
 
 elapsed=$(($(now_ms) - START_MS))
 echo "ardwyn ran for $elapsed ms"
 [ "$elapsed" -le 30000 ] || fail "the run took $elapsed ms"
+
+close_at_random ardwyn

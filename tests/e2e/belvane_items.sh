@@ -2,7 +2,8 @@
 # Belvane in a real window, through every item: one scene of each, its picture checked at a point
 # of its figure when it opens and again under the item menu's line after its last key; back to the
 # main menu after each item, and its last item at the end. The program must end by itself with
-# status 0.
+# status 0. Then the same walk again, several times, each closed by a close request at a random
+# moment (close_at_random).
 source "$(dirname "$0")/e2e_lib.bash" "$@"
 
 BLACK="0 0 0"
@@ -43,6 +44,9 @@ check_pixel 100 52 "$ORANGE" "problem 1's textbook cell"
 check_pixel 970 300 "255 255 255" "the page before the triangle"
 keys x x x x x x x x x x x x x x 5 Return
 
+walk_end
 keys 6 Return  # main menu: the end
 wait_exit 10
 echo "belvane ran through its items in $(($(now_ms) - START_MS)) ms"
+
+close_at_random belvane

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Corlith in a real window: its main menu, the first set's answer 1 and the second set's answer 2
 # (screenshots of their answer frames), back through each set menu to the main menu and its last
-# item. The program must end by itself with status 0.
+# item. The program must end by itself with status 0. Then the same walk again, several times,
+# each closed by a close request at a random moment (close_at_random).
 source "$(dirname "$0")/e2e_lib.bash" "$@"
 
 start_program corlith
@@ -43,9 +44,12 @@ keys x x x x x x x x x x x x x  # the answer's thirteen key waits
 keys 1 0 Return # set menu: back to the main menu
 screenshot_when "$shot" 1000 500 "10 30 75"
 check_pixel 1000 500 "10 30 75" "the menu panel after the second set"
+walk_end
 keys 3 Return   # main menu: the end
 wait_exit 5
 
 elapsed=$(($(now_ms) - START_MS))
 echo "corlith ran for $elapsed ms"
 [ "$elapsed" -le 10000 ] || fail "the run took $elapsed ms"
+
+close_at_random corlith

@@ -3,7 +3,8 @@
 # of its figure at its first key wait and again under the item menu's line after its last key,
 # a screenshot of each (kept as PNG where the converter is built); back to the main menu after
 # each item, and its last item at the end. The program must end by itself with status 0 and
-# nothing on stderr.
+# nothing on stderr. Then the same walk again, several times, each closed by a close request at a
+# random moment (close_at_random).
 source "$(dirname "$0")/e2e_lib.bash" "$@"
 
 readonly PANEL="10 30 75"     # the main menu's panel
@@ -72,8 +73,11 @@ visit 4 1 10 3 45 72 "$ORANGE" 446 70 "$BLUE" "P216 questions 1 to 3"
 # Item 5, P217 question 2: the page cell first, the table of ten drawn weights at the end.
 visit 5 2 23 3 85 72 "$ORANGE" 850 40 "$SKY" "P217 question 2"
 
+walk_end
 keys 7 Return  # main menu: the end
 wait_exit 10
 elapsed=$(($(now_ms) - START_MS))
 echo "dravik ran through its items in $elapsed ms"
 [ "$elapsed" -le 60000 ] || fail "the run took $elapsed ms"
+
+close_at_random dravik
