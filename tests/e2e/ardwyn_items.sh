@@ -6,20 +6,6 @@
 # close request at a random moment (close_at_random).
 source "$(dirname "$0")/e2e_lib.bash" "$@"
 
-# wait_pixel X Y "R G B" WHAT: screenshots until the page point shows the colour (the program
-# draws while xdotool goes on), then the check.
-wait_pixel() {
-  screenshot_when "$SHOT_FILE" "$1" "$2" "$3"
-  check_pixel "$@"
-}
-
-# keep NAME: the last screenshot as NAME.png beside the test's files.
-keep() {
-  if [ -x "$BIN_DIR/../tools/xwd2png" ]; then
-    "$BIN_DIR/../tools/xwd2png" "$SHOT_FILE" "$WORK_DIR/$1.png" || true
-  fi
-}
-
 readonly CREAM="255 246 196"     # the key-wait box
 readonly PALE="205 238 255"      # the next-step box, square R, the first proof's square
 readonly GREY="128 128 128"      # squares P and Q

@@ -13,20 +13,6 @@ readonly WHITE="255 255 255"  # the page
 SHOT_FILE=$WORK_DIR/dravik_items.$$.xwd
 CLEANUP="rm -f '$SHOT_FILE'"
 
-# keep NAME: the last screenshot as NAME.png beside the test's files.
-keep() {
-  if [ -x "$BIN_DIR/../tools/xwd2png" ]; then
-    "$BIN_DIR/../tools/xwd2png" "$SHOT_FILE" "$WORK_DIR/$1.png" || true
-  fi
-}
-
-# wait_pixel X Y "R G B" WHAT: screenshots until the page point shows the colour (the program
-# draws while xdotool goes on), then the check.
-wait_pixel() {
-  screenshot_when "$SHOT_FILE" "$1" "$2" "$3"
-  check_pixel "$@"
-}
-
 readonly BLACK="0 0 0"
 readonly BLUE="0 70 200"      # palette 3: the arrow, headings, the answers' cells
 readonly SKY="0 160 210"      # palette 11: the ball boxes, the weight column's heading

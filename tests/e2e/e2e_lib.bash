@@ -155,6 +155,21 @@ screenshot_when() {
   done
 }
 
+# wait_pixel X Y "R G B" WHAT: screenshots into SHOT_FILE until the page point shows the colour
+# (the program draws while xdotool goes on), then the check.
+wait_pixel() {
+  screenshot_when "$SHOT_FILE" "$1" "$2" "$3"
+  check_pixel "$@"
+}
+
+# keep NAME: the last screenshot as NAME.png beside the test's files, where the converter is
+# built.
+keep() {
+  if [ -x "$BIN_DIR/../tools/xwd2png" ]; then
+    "$BIN_DIR/../tools/xwd2png" "$SHOT" "$WORK_DIR/$1.png" || true
+  fi
+}
+
 # seed_random: seeds bash's RANDOM with E2E_SEED when it is set, from the clock otherwise, and
 # prints the seed (SEED), so that a failing run can be repeated.
 seed_random() {
