@@ -7,9 +7,7 @@
 source "$(dirname "$0")/e2e_lib.bash" "$@"
 
 build_closer
-seed=${E2E_SEED:-$(( $(date +%s) % 32768 ))}
-RANDOM=$seed
-echo "seed $seed"
+seed_random
 
 # The load: one busy loop per core, beside the program, for as long as the test runs.
 burners=()
@@ -38,7 +36,7 @@ for ((i = 1; i <= closes; i++)); do
       arrows=$!
       ;;
   esac
-  sleep "0.$(printf '%03d' $((RANDOM % 400)))"
+  sleep_ms $((RANDOM % 400))
   if [ "$how" = request ]; then
     "$CLOSER" "$WINDOW" || fail "close $i: the close request was not sent"
   else

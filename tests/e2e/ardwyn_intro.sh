@@ -13,26 +13,16 @@ keys Left Left # C moves under A: the angle at C is right
 
 # The right-angle shape: square Q stands upright on CA, so a point right of C that the slanted
 # square of the start shape left white is now grey (palette 8).
-shot=$WORK_DIR/ardwyn_intro.xwd
-for _ in $(seq 100); do
-  screenshot "$shot"
-  [ "$(page_pixel 560 440)" = "128 128 128" ] && break
-  sleep 0.1
-done
-[ "$(stat -c %s "$shot")" -ge $((1366 * 768 * 4)) ] || fail "the screenshot is too small"
-check_pixel() {  # check_pixel X Y "R G B" WHAT
-  local got
-  got=$(page_pixel "$1" "$2")
-  [ "$got" = "$3" ] || fail "$4 at ($1, $2): $got, expected $3"
-}
-check_pixel 560 440 "128 128 128" "square Q, upright at a right angle"
+SHOT_FILE=$WORK_DIR/ardwyn_intro.xwd
+wait_pixel 560 440 "128 128 128" "square Q, upright at a right angle"
+[ "$(stat -c %s "$SHOT_FILE")" -ge $((1366 * 768 * 4)) ] || fail "the screenshot is too small"
 check_pixel 368 560 "128 128 128" "square P"
 check_pixel 300 230 "205 238 255" "square R"
 check_pixel 620 200 "255 255 255" "the page"
 check_pixel 30 688 "255 246 196" "the prompt box"
 # The screenshot as PNG (to look at), with the same colours as read from the xwd file.
 png=$WORK_DIR/ardwyn_intro.png
-"$HERE/../../tools/xwd2png" "$shot" "$png" || fail "xwd2png"
+"$HERE/../../tools/xwd2png" "$SHOT_FILE" "$png" || fail "xwd2png"
 sx=$((WIN_X + PAGE_X0 + (2 * 560 + 1) * SCALE_NUM / (2 * SCALE_DEN)))
 sy=$((WIN_Y + PAGE_Y0 + (2 * 440 + 1) * SCALE_NUM / (2 * SCALE_DEN)))
 got=$(convert "$png" -crop "1x1+$sx+$sy" +repage -depth 8 txt:- | sed -n 's/^0,0: (\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p')

@@ -2,22 +2,9 @@
 # Ardwyn in a real window, one scene of every item through the menus: the introduction's first
 # picture, the theorem's first proof, the converse's congruence task and the answer to practice
 # problem 2. A screenshot of each (kept as PNG where the converter is built); the run ends at the
-# main menu's last item with status 0.
+# main menu's last item with status 0. Then the same walk again, several times, each closed by a
+# close request at a random moment (close_at_random).
 source "$(dirname "$0")/e2e_lib.bash" "$@"
-
-# wait_pixel X Y "R G B" WHAT: screenshots until the page point shows the colour (the program
-# draws while xdotool goes on), then the check.
-wait_pixel() {
-  screenshot_when "$SHOT_FILE" "$1" "$2" "$3"
-  check_pixel "$@"
-}
-
-# keep NAME: the last screenshot as NAME.png beside the test's files.
-keep() {
-  if [ -x "$BIN_DIR/../tools/xwd2png" ]; then
-    "$BIN_DIR/../tools/xwd2png" "$SHOT_FILE" "$WORK_DIR/$1.png" || true
-  fi
-}
 
 readonly CREAM="255 246 196"     # the key-wait box
 readonly PALE="205 238 255"      # the next-step box, square R, the first proof's square
@@ -66,9 +53,12 @@ check_pixel 200 688 "255 255 255" "the key-wait box, erased"
 keep ardwyn_item4
 
 keys 4 Return  # item menu: back to the main menu
+walk_end
 keys 5 Return  # main menu: the end
 wait_exit 5
 
 elapsed=$(($(now_ms) - START_MS))
 echo "ardwyn ran for $elapsed ms"
 [ "$elapsed" -le 30000 ] || fail "the run took $elapsed ms"
+
+close_at_random ardwyn

@@ -2,33 +2,32 @@
 # Belvane in a real window, through every item: one scene of each, its picture checked at a point
 # of its figure when it opens and again under the item menu's line after its last key; back to the
 # main menu after each item, and its last item at the end. The program must end by itself with
-# status 0.
+# status 0. Then the same walk again, several times, each closed by a close request at a random
+# moment (close_at_random).
 source "$(dirname "$0")/e2e_lib.bash" "$@"
 
 BLACK="0 0 0"
 ORANGE="225 110 0"  # palette 13: filled figures, the textbook cells
 
 start_program belvane
-shot=$WORK_DIR/belvane_items.xwd
-screenshot_when "$shot" 1000 500 "10 30 75"
-check_pixel 1000 500 "10 30 75" "the main menu's panel"
+SHOT_FILE=$WORK_DIR/belvane_items.xwd
+wait_pixel 1000 500 "10 30 75" "the main menu's panel"
 
 # visit ITEM CHOICE WAITS LAST X Y "R G B" WHAT: opens the item and the scene, checks the point,
-# presses a key at each of the scene's key waits, checks that the picture stays, and takes the
-# item menu's last choice back to the main menu.
+# presses a key at each of the scene's key waits, checks that the picture stays, keeps the
+# screenshot and takes the item menu's last choice back to the main menu.
 visit() {
   local item=$1 choice=$2 waits=$3 last=$4 x=$5 y=$6 colour=$7 what=$8
   keys "$item" Return "$choice" Return
-  screenshot_when "$shot" "$x" "$y" "$colour"
-  check_pixel "$x" "$y" "$colour" "item $item, $what"
+  wait_pixel "$x" "$y" "$colour" "item $item, $what"
   local i
   for ((i = 0; i < waits; ++i)); do keys x; done
   sleep 0.3
-  screenshot "$shot"
+  screenshot "$SHOT_FILE"
   check_pixel "$x" "$y" "$colour" "item $item, $what, under the menu line"
+  keep "belvane_item$item"
   keys "$last" Return
-  screenshot_when "$shot" 1000 500 "10 30 75"
-  check_pixel 1000 500 "10 30 75" "the main menu after item $item"
+  wait_pixel 1000 500 "10 30 75" "the main menu after item $item"
 }
 
 visit 1 4 6 5 600 300 "$BLACK" "the map square's side"
@@ -38,11 +37,13 @@ visit 4 2 4 7 836 450 "$BLACK" "the cube's front edge"
 visit 5 4 3 5 998 300 "$BLACK" "the cone's height"
 # Item 5 once more: problem 1's textbook cell, alone on the page until the first key.
 keys 5 Return 1 Return
-screenshot_when "$shot" 100 52 "$ORANGE"
-check_pixel 100 52 "$ORANGE" "problem 1's textbook cell"
+wait_pixel 100 52 "$ORANGE" "problem 1's textbook cell"
 check_pixel 970 300 "255 255 255" "the page before the triangle"
 keys x x x x x x x x x x x x x x 5 Return
 
+walk_end
 keys 6 Return  # main menu: the end
 wait_exit 10
 echo "belvane ran through its items in $(($(now_ms) - START_MS)) ms"
+
+close_at_random belvane

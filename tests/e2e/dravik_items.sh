@@ -3,7 +3,8 @@
 # of its figure at its first key wait and again under the item menu's line after its last key,
 # a screenshot of each (kept as PNG where the converter is built); back to the main menu after
 # each item, and its last item at the end. The program must end by itself with status 0 and
-# nothing on stderr.
+# nothing on stderr. Then the same walk again, several times, each closed by a close request at a
+# random moment (close_at_random).
 source "$(dirname "$0")/e2e_lib.bash" "$@"
 
 readonly PANEL="10 30 75"     # the main menu's panel
@@ -11,20 +12,6 @@ readonly CREAM="255 246 196"  # the key-wait box
 readonly WHITE="255 255 255"  # the page
 SHOT_FILE=$WORK_DIR/dravik_items.$$.xwd
 CLEANUP="rm -f '$SHOT_FILE'"
-
-# keep NAME: the last screenshot as NAME.png beside the test's files.
-keep() {
-  if [ -x "$BIN_DIR/../tools/xwd2png" ]; then
-    "$BIN_DIR/../tools/xwd2png" "$SHOT_FILE" "$WORK_DIR/$1.png" || true
-  fi
-}
-
-# wait_pixel X Y "R G B" WHAT: screenshots until the page point shows the colour (the program
-# draws while xdotool goes on), then the check.
-wait_pixel() {
-  screenshot_when "$SHOT_FILE" "$1" "$2" "$3"
-  check_pixel "$@"
-}
 
 readonly BLACK="0 0 0"
 readonly BLUE="0 70 200"      # palette 3: the arrow, headings, the answers' cells
@@ -72,8 +59,11 @@ visit 4 1 10 3 45 72 "$ORANGE" 446 70 "$BLUE" "P216 questions 1 to 3"
 # Item 5, P217 question 2: the page cell first, the table of ten drawn weights at the end.
 visit 5 2 23 3 85 72 "$ORANGE" 850 40 "$SKY" "P217 question 2"
 
+walk_end
 keys 7 Return  # main menu: the end
 wait_exit 10
 elapsed=$(($(now_ms) - START_MS))
 echo "dravik ran through its items in $elapsed ms"
 [ "$elapsed" -le 60000 ] || fail "the run took $elapsed ms"
+
+close_at_random dravik

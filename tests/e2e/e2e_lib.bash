@@ -14,12 +14,15 @@ mkdir -p "$WORK_DIR"
 # tests, which run the same program code on the test backends.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
-# At exit: the program under test, if it still runs, and whatever a script adds to CLEANUP (a
-# command run at exit, for example one that stops a helper it started).
+# At exit: the program under test, if it still runs, a stream of keys still being sent to it, and
+# whatever a script adds to CLEANUP (a command run at exit, for example one that stops a helper
+# it started).
 PROGRAM_PID=""
+KEY_STREAM_PID=""
 CLEANUP=":"
 cleanup() {
   [ -z "$PROGRAM_PID" ] || kill -KILL "$PROGRAM_PID" 2>/dev/null || true
+  [ -z "$KEY_STREAM_PID" ] || kill "$KEY_STREAM_PID" 2>/dev/null || true
   eval "$CLEANUP"
 }
 trap cleanup EXIT
@@ -47,7 +50,10 @@ start_program() {
 }
 
 # keys KEY...: xdotool key names (1, Return, Left, x ...), sent in order to the focused window.
+# Every key sent is also kept in WALK, for close_at_random to replay.
+WALK=()
 keys() {
+  WALK+=("$@")
   xdotool key --delay 30 "$@"
 }
 
@@ -147,4 +153,83 @@ screenshot_when() {
     [ "$(page_pixel "$2" "$3")" = "$4" ] && return 0
     sleep 0.1
   done
+}
+
+# wait_pixel X Y "R G B" WHAT: screenshots into SHOT_FILE until the page point shows the colour
+# (the program draws while xdotool goes on), then the check.
+wait_pixel() {
+  screenshot_when "$SHOT_FILE" "$1" "$2" "$3"
+  check_pixel "$@"
+}
+
+# keep NAME: the last screenshot as NAME.png beside the test's files, where the converter is
+# built.
+keep() {
+  if [ -x "$BIN_DIR/../tools/xwd2png" ]; then
+    "$BIN_DIR/../tools/xwd2png" "$SHOT" "$WORK_DIR/$1.png" || true
+  fi
+}
+
+# seed_random: seeds bash's RANDOM with E2E_SEED when it is set, from the clock otherwise, and
+# prints the seed (SEED), so that a failing run can be repeated.
+seed_random() {
+  SEED=${E2E_SEED:-$(($(date +%s%N) / 1000 % 32768))}
+  RANDOM=$SEED
+  echo "seed $SEED (E2E_SEED=$SEED repeats it)"
+}
+
+# sleep_ms MS: sleeps MS (0 to 999) milliseconds.
+sleep_ms() {
+  sleep "$(printf '0.%03d' "$1")"
+}
+
+# walk_end: the walk that `keys` kept so far is the one close_at_random replays; the keys that
+# follow (those that end the program through its menus) are not part of it.
+WALK_LEN=""
+walk_end() {
+  WALK_LEN=${#WALK[@]}
+}
+
+# close_at_random NAME: starts the program E2E_CLOSES times (8 unless set) and ends each run by a
+# close request (CLOSER, a window manager's close button) at a random moment of the walk kept up
+# to walk_end. Odd runs type a random number of the walk's first keys, wait 0 to 400 ms and
+# close; even runs send the whole walk in the background, 15 ms a key, and close 0 to 400 ms after
+# the window shows, mostly while keys are still arriving. Every run must end within 10 s with
+# status 0 and nothing on stderr. The seed is printed; E2E_SEED repeats the choices.
+close_at_random() {
+  local name=$1 count=${E2E_CLOSES:-8}
+  [ -n "$WALK_LEN" ] || fail "close_at_random: walk_end did not mark the walk's end"
+  local -a walk=("${WALK[@]:0:WALK_LEN}")
+  [ -n "${CLOSER:-}" ] || build_closer
+  [ -n "${SEED:-}" ] || seed_random
+  local i typed delay how arriving=0
+  for ((i = 1; i <= count; i++)); do
+    delay=$((RANDOM % 401))
+    typed=$((RANDOM % (${#walk[@]} + 1)))
+    start_program "$name"
+    if ((i % 2)); then
+      ((typed == 0)) || xdotool key --delay 30 "${walk[@]:0:typed}"
+      how="after $typed of the walk's ${#walk[@]} keys and $delay ms"
+    else
+      xdotool key --delay 15 "${walk[@]}" >/dev/null 2>&1 &
+      KEY_STREAM_PID=$!
+      how="$delay ms into a stream of the walk's ${#walk[@]} keys"
+    fi
+    sleep_ms "$delay"
+    if [ -n "$KEY_STREAM_PID" ] && kill -0 "$KEY_STREAM_PID" 2>/dev/null; then
+      how="$how, keys still arriving"
+      arriving=$((arriving + 1))
+    fi
+    echo "$name close $i: a close request $how"
+    kill -0 "$PROGRAM_PID" 2>/dev/null || fail "$name close $i: the program ended before the close request"
+    "$CLOSER" "$WINDOW" || fail "$name close $i: the close request was not sent"
+    wait_exit 10
+    if [ -n "$KEY_STREAM_PID" ]; then
+      kill "$KEY_STREAM_PID" 2>/dev/null || true
+      wait "$KEY_STREAM_PID" 2>/dev/null || true
+      KEY_STREAM_PID=""
+    fi
+    rm -f "$PROGRAM_STDERR"
+  done
+  echo "$name: $count of $count closes ended with status 0 and nothing on stderr ($arriving while keys were arriving)"
 }
