@@ -6,6 +6,11 @@ namespace cw::lesson {
 
 void write_column(Ctx& c, std::span<const ColumnText> texts) {
   for (const ColumnText& t : texts) {
+    if (t.column.margin > 0) {
+      if (t.column.edge > 0) c.XI0 = sng(t.column.edge);
+      c.XI1 = sng(t.column.margin);
+      c.YI1 = sng(t.column.top);
+    }
     double x = t.dx;
     double y = c.YI1 + t.down;
     switch (t.at) {

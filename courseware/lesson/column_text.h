@@ -1,6 +1,7 @@
 // A worked solution written down a text column as data: each text names where it starts (after
 // the text before, at the margin XI1, at the column edge XI0 or at a fixed x), how far below the
-// current line it stands, its colour, and whether a key wait follows it.
+// current line it stands, its colour, and whether a key wait follows it. A text may first start a
+// new column (a second column of the page, right of the first), from the column's top.
 //
 // The text cursor moves after every text (XI2 = X, YI1 = Y), as with the texts of scene.h, so a
 // table reads like the screen it draws, line by line.
@@ -21,6 +22,14 @@ enum class At {
   kX,       // (dx, YI1 + down): a fixed x on the page
 };
 
+// A new column, started before a text: the cursor goes to its top (XI1 = margin, YI1 = top) and,
+// for a column with an edge of its own, XI0 = edge. A margin of 0 starts none.
+struct NewColumn {
+  double margin = 0;
+  double edge = 0;  // 0: XI0 is left as it is
+  double top = 30;
+};
+
 // One text of the column (UTF-8 markup).
 struct ColumnText {
   At at;
@@ -29,9 +38,11 @@ struct ColumnText {
   std::string_view text;
   bool wait = false;  // a key wait after it
   double dx = 0;
+  NewColumn column = {};  // a new column started before the text
 };
 
-// Writes the texts in order, each with its key wait where it asks for one.
+// Writes the texts in order, each in its new column where it starts one, each with its key wait
+// where it asks for one.
 void write_column(Ctx& c, std::span<const ColumnText> texts);
 
 }  // namespace cw::lesson

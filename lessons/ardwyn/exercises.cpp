@@ -1,10 +1,10 @@
 // Ardwyn's item 4: the worked answers of the three practice problems on page 187 of the
 // textbook. The item has no goal screen; each answer opens with the two header cells (the page
 // reference and the problem's number) and ends at the item menu with its picture on the screen.
-#include <span>
 #include <string_view>
 
 #include "courseware/figures/angles.h"
+#include "courseware/lesson/column_text.h"
 #include "courseware/lesson/scene.h"
 #include "courseware/lesson/skeleton.h"
 #include "lessons/ardwyn/ardwyn.h"
@@ -15,50 +15,16 @@ namespace ardwyn {
 using cw::Ctx;
 using cw::sj;
 using cw::sng;
-using cw::lesson::Line;
+using cw::lesson::At;
+using cw::lesson::ColumnText;
+using cw::lesson::NewColumn;
 using cw::lesson::colour::kAnswer;
 using cw::lesson::colour::kBody;
 using cw::lesson::colour::kHeading;
 
 namespace {
 
-// --- the answers' texts
-
-// One text of an answer: a Line of the text cursor, at the margin XI1 or on the current line.
-// A label or a heading stands `outdent` px left of the margin. `column` > 0 first starts a new
-// column there (XI1 = column, YI1 = 30). A key wait follows where `wait` is set.
-struct AnswerText {
-  Line line;
-  bool wait = false;
-  double outdent = 0;
-  double column = 0;
-};
-
-constexpr AnswerText next(int colour, std::string_view text, double step = 60) {
-  return {{colour, text, step}};
-}
-constexpr AnswerText on(int colour, std::string_view text) {
-  return {{colour, text, 0, true}};
-}
-constexpr AnswerText waiting(AnswerText t) {
-  t.wait = true;
-  return t;
-}
-
-void write_answer(Ctx& c, std::span<const AnswerText> texts) {
-  for (const AnswerText& t : texts) {
-    if (t.column > 0) {
-      c.XI1 = sng(t.column);
-      c.YI1 = 30;
-    }
-    if (t.outdent > 0)
-      cw::lesson::write_at(c, c.XI1 - t.outdent, c.YI1 + t.line.step, t.line.colour,
-                           sj(t.line.text));
-    else
-      cw::lesson::write_lines(c, std::span<const Line>(&t.line, 1));
-    if (t.wait) cw::lesson::reveal_step(c);
-  }
-}
+constexpr bool kWait = true;
 
 // The page is cleared and the header cells drawn at (72, 30) with the problem's number, in the
 // pen width `pen` (0: the one in force).
@@ -72,75 +38,72 @@ void answer_page(Ctx& c, std::string_view number, double pen = 0) {
 
 // --- answer 1: five triangles, (ｱ) to (ｴ) in the left column, (ｵ) in the right one
 
-// A problem's label in colour 3, 76 px left of the column and 70 px below the last line; the
-// learner presses a key before its working appears.
-constexpr AnswerText label(std::string_view text, double column = 0) {
-  return {{kHeading, text, 70}, true, 76, column};
+// A problem's label in colour 3, 76 px left of the margin and 70 px below the last line; the
+// learner presses a key before its working appears. (ｵ) starts the right column.
+constexpr ColumnText label(std::string_view text, NewColumn column = {}) {
+  return {At::kMargin, 70, kHeading, text, kWait, -76, column};
 }
 
-constexpr AnswerText kAnswer1[] = {
+constexpr ColumnText kAnswer1[] = {
     label("(ｱ)"),
-    on(kBody, "b^2=5^2-3^2=25-9=16"),
-    next(kBody, "b>0だから b=!16ﾝ="),
-    on(kAnswer, "4"),
+    {At::kOn, 0, kBody, "b^2=5^2-3^2=25-9=16"},
+    {At::kMargin, 60, kBody, "b>0だから b=!16ﾝ="},
+    {At::kOn, 0, kAnswer, "4"},
     label("(ｲ)"),
-    on(kBody, "a^2=13^2-5^2=169-25=144"),
-    next(kBody, "a>0だから a=!144ﾝ="),
-    on(kAnswer, "12"),
+    {At::kOn, 0, kBody, "a^2=13^2-5^2=169-25=144"},
+    {At::kMargin, 60, kBody, "a>0だから a=!144ﾝ="},
+    {At::kOn, 0, kAnswer, "12"},
     label("(ｳ)"),
-    on(kBody, "b^2=17^2-8^2=289-64=225"),
-    next(kBody, "b>0だから b=!225ﾝ="),
-    on(kAnswer, "15"),
+    {At::kOn, 0, kBody, "b^2=17^2-8^2=289-64=225"},
+    {At::kMargin, 60, kBody, "b>0だから b=!225ﾝ="},
+    {At::kOn, 0, kAnswer, "15"},
     label("(ｴ)"),
-    on(kBody, "c^2=10^2+10^2=2*10^2"),
-    next(kBody, "c>0だから c=!2*10^2ﾝ="),
-    on(kAnswer, "10!2ﾝ"),
-    label("(ｵ)", 760),
-    on(kBody, "a^2=10^2-5^2"),
-    next(kBody, "=100-25=75"),
-    next(kBody, "a>0だから a=!75ﾝ="),
-    on(kAnswer, "5!3ﾝ"),
+    {At::kOn, 0, kBody, "c^2=10^2+10^2=2*10^2"},
+    {At::kMargin, 60, kBody, "c>0だから c=!2*10^2ﾝ="},
+    {At::kOn, 0, kAnswer, "10!2ﾝ"},
+    label("(ｵ)", {.margin = 760}),
+    {At::kOn, 0, kBody, "a^2=10^2-5^2"},
+    {At::kMargin, 60, kBody, "=100-25=75"},
+    {At::kMargin, 60, kBody, "a>0だから a=!75ﾝ="},
+    {At::kOn, 0, kAnswer, "5!3ﾝ"},
 };
 
 // --- answer 2: the diagonal BD of the rectangle ABCD, BC = 14 cm, CD = 7 cm
 
 enum Rectangle { kA = 1, kB, kC, kD };
 
-constexpr AnswerText kAnswer2Working[] = {
-    waiting(next(kBody, "x^2=")),
-    waiting(on(kBody, "14^2+7^2")),
-    next(kBody, "  =196+49"),
-    next(kBody, "  =245"),
-    next(kBody, "x>0 だから "),
-    next(kAnswer, "x="),
-    on(kBody, "!245ﾝ="),
-    on(kAnswer, "7!5ﾝ(cm)"),
+constexpr ColumnText kAnswer2Working[] = {
+    {At::kMargin, 60, kBody, "x^2=", kWait},
+    {At::kOn, 0, kBody, "14^2+7^2", kWait},
+    {At::kMargin, 60, kBody, "  =196+49"},
+    {At::kMargin, 60, kBody, "  =245"},
+    {At::kMargin, 60, kBody, "x>0 だから "},
+    {At::kMargin, 60, kAnswer, "x="},
+    {At::kOn, 0, kBody, "!245ﾝ="},
+    {At::kOn, 0, kAnswer, "7!5ﾝ(cm)"},
 };
 
 // --- answer 3: two right triangles of one shape, (ア) above (イ)
 
 enum Triangles { kTopA = 1, kTopB, kTopC, kTopLabel, kLowD = 11, kLowE, kLowF };
 
-// A triangle's heading in colour 3 at the headings' edge XI0, 54 px left of the working.
-constexpr AnswerText triangle_heading(std::string_view text) {
-  return {{kHeading, text, 70}, false, 54};
-}
-
-constexpr AnswerText kAnswer3[] = {
-    triangle_heading("(ア)のとき "),
-    next(kHeading, "c^2=", 50),
-    waiting(on(kBody, "6^2+8^2=36+64=100")),
-    next(kBody, "c>0 だから "),
-    next(kAnswer, "c="),
-    on(kBody, "!100ﾝ="),
-    waiting(on(kAnswer, "10(cm)")),
-    triangle_heading("(イ)のとき "),
-    next(kHeading, "b^2=", 50),
-    waiting(on(kBody, "8^2-6^2=64-36=28")),
-    next(kBody, "b>0 だから "),
-    next(kAnswer, "b="),
-    on(kBody, "!28ﾝ="),
-    on(kAnswer, "2!7ﾝ(cm)"),
+// Each triangle's heading in colour 3 stands at the headings' edge XI0, 54 px left of the
+// working's margin.
+constexpr ColumnText kAnswer3[] = {
+    {At::kColumn, 70, kHeading, "(ア)のとき "},
+    {At::kMargin, 50, kHeading, "c^2="},
+    {At::kOn, 0, kBody, "6^2+8^2=36+64=100", kWait},
+    {At::kMargin, 60, kBody, "c>0 だから "},
+    {At::kMargin, 60, kAnswer, "c="},
+    {At::kOn, 0, kBody, "!100ﾝ="},
+    {At::kOn, 0, kAnswer, "10(cm)", kWait},
+    {At::kColumn, 70, kHeading, "(イ)のとき "},
+    {At::kMargin, 50, kHeading, "b^2="},
+    {At::kOn, 0, kBody, "8^2-6^2=64-36=28", kWait},
+    {At::kMargin, 60, kBody, "b>0 だから "},
+    {At::kMargin, 60, kAnswer, "b="},
+    {At::kOn, 0, kBody, "!28ﾝ="},
+    {At::kOn, 0, kAnswer, "2!7ﾝ(cm)"},
 };
 
 // The right-angle mark at point v with its first leg towards p and its second towards q
@@ -181,7 +144,7 @@ void exercise1_answers(Ctx& c) {
   answer_page(c, "1");
   c.XI1 = 114;
   c.YI1 = 30;
-  write_answer(c, kAnswer1);
+  cw::lesson::write_column(c, kAnswer1);
 }
 
 void exercise2_answer(Ctx& c) {
@@ -206,7 +169,7 @@ void exercise2_answer(Ctx& c) {
   dimension_arc(c, kB, kD, 5, "x", kHeading, kHeading, {.height = 20, .side = -1});
   cw::lesson::reveal_step(c);
 
-  write_answer(c, kAnswer2Working);
+  cw::lesson::write_column(c, kAnswer2Working);
 }
 
 void exercise3_answers(Ctx& c) {
@@ -242,7 +205,7 @@ void exercise3_answers(Ctx& c) {
   c.XI0 = 40;
   c.XI1 = c.XI0 + 54;
   c.YI1 = 30;
-  write_answer(c, kAnswer3);
+  cw::lesson::write_column(c, kAnswer3);
 }
 
 }  // namespace ardwyn

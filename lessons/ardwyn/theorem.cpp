@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "courseware/lesson/column_text.h"
 #include "courseware/lesson/scene.h"
 #include "courseware/lesson/skeleton.h"
 #include "lessons/ardwyn/ardwyn.h"
@@ -12,96 +13,74 @@ namespace ardwyn {
 
 using cw::Ctx;
 using cw::sj;
+using cw::lesson::At;
+using cw::lesson::ColumnText;
 using cw::lesson::Line;
 namespace colour = cw::lesson::colour;
 
 namespace {
 
+constexpr bool kWait = true;
+
 // --- worked answers: texts in two columns, a line pitch of 60
 
-// One text of a worked answer: a Line of the current column, a key wait after it where `wait`
-// is set; `column` > 0 starts a new column at that x first (its cursor at y 30), so that the
-// Line's step 60 puts the text on the column's second row.
-struct AnswerText {
-  Line line;
-  bool wait = false;
-  double column = 0;
-};
-
+// Each question's (1) works down the first column, its (2) down the second; a new column's first
+// text stands on its second row, 60 px below the top. The heading stands at the cursor itself.
 constexpr double kFirstColumn = 36;
-constexpr double kSecondColumn = 648;
-
-// The heading of a worked answer stands at the cursor itself (a step of 0); a text that goes on
-// along the line starts where the last one ended.
-constexpr Line heading(std::string_view text) {
-  return {colour::kTextbook, text, 0};
-}
-constexpr Line next(int colour, std::string_view text) {
-  return {colour, text, 60};
-}
-constexpr Line on(int colour, std::string_view text) {
-  return {colour, text, 0, true};
-}
+constexpr cw::lesson::NewColumn kSecondColumn{.margin = 648};
 
 // The page is cleared and the texts written from the top of the first column; the scene ends
 // right after the last text, without a key wait.
-void worked_answer(Ctx& c, std::span<const AnswerText> texts) {
+void worked_answer(Ctx& c, std::span<const ColumnText> texts) {
   cw::lesson::clear_page(c);
   c.KAKKO = 0;
   c.XI1 = kFirstColumn;
   c.YI1 = 30;
-  for (const AnswerText& t : texts) {
-    if (t.column > 0) {
-      c.XI1 = cw::sng(t.column);
-      c.YI1 = 30;
-    }
-    cw::lesson::write_lines(c, std::span<const Line>(&t.line, 1));
-    if (t.wait) cw::lesson::reveal_step(c);
-  }
+  cw::lesson::write_column(c, texts);
 }
 
-const AnswerText kQuestion1[] = {
-    {heading("教科書P184 問1 解答")},
-    {next(colour::kHeading, "求める辺の長さをxcmとすると")},
-    {next(colour::kBody, "(1) "), true},
-    {next(colour::kBody, "x^2=10^2+5^2"), true},
-    {next(colour::kBody, "  =100+25")},
-    {next(colour::kBody, "  =125")},
-    {next(colour::kBody, "x>0 だから ")},
-    {next(colour::kAnswer, "x=")},
-    {on(colour::kBody, "!125ﾝ=")},
-    {on(colour::kAnswer, "5!5ﾝ(cm)")},
-    {next(colour::kBody, "(2) "), true, kSecondColumn},
-    {next(colour::kBody, "x^2=(!5ﾝ)\\2+(!11ﾝ)\\2"), true},
-    {next(colour::kBody, "  =5+11")},
-    {next(colour::kBody, "  =16")},
-    {next(colour::kBody, "x>0 だから ")},
-    {next(colour::kAnswer, "x=")},
-    {on(colour::kBody, "!16ﾝ=")},
-    {on(colour::kAnswer, "4(cm)")},
+constexpr ColumnText kQuestion1[] = {
+    {At::kMargin, 0, colour::kTextbook, "教科書P184 問1 解答"},
+    {At::kMargin, 60, colour::kHeading, "求める辺の長さをxcmとすると"},
+    {At::kMargin, 60, colour::kBody, "(1) ", kWait},
+    {At::kMargin, 60, colour::kBody, "x^2=10^2+5^2", kWait},
+    {At::kMargin, 60, colour::kBody, "  =100+25"},
+    {At::kMargin, 60, colour::kBody, "  =125"},
+    {At::kMargin, 60, colour::kBody, "x>0 だから "},
+    {At::kMargin, 60, colour::kAnswer, "x="},
+    {At::kOn, 0, colour::kBody, "!125ﾝ="},
+    {At::kOn, 0, colour::kAnswer, "5!5ﾝ(cm)"},
+    {At::kMargin, 60, colour::kBody, "(2) ", kWait, 0, kSecondColumn},
+    {At::kMargin, 60, colour::kBody, "x^2=(!5ﾝ)\\2+(!11ﾝ)\\2", kWait},
+    {At::kMargin, 60, colour::kBody, "  =5+11"},
+    {At::kMargin, 60, colour::kBody, "  =16"},
+    {At::kMargin, 60, colour::kBody, "x>0 だから "},
+    {At::kMargin, 60, colour::kAnswer, "x="},
+    {At::kOn, 0, colour::kBody, "!16ﾝ="},
+    {At::kOn, 0, colour::kAnswer, "4(cm)"},
 };
 
-const AnswerText kQuestion2[] = {
-    {heading("教科書P184 問2 解答")},
-    {next(colour::kHeading, "求める辺の長さをxcmとすると")},
-    {next(colour::kBody, "(1) "), true},
-    {next(colour::kBody, "13^2=x^2+12^2"), true},
-    {next(colour::kBody, "x^2=13^2-12^2")},
-    {next(colour::kBody, "  =(13+12)(13-12)")},
-    {next(colour::kBody, "  =25")},
-    {next(colour::kBody, "x>0 だから ")},
-    {next(colour::kAnswer, "x=")},
-    {on(colour::kBody, "!25ﾝ=")},
-    {on(colour::kAnswer, "5(cm)")},
-    {next(colour::kBody, "(2) "), true, kSecondColumn},
-    {next(colour::kBody, "(!13ﾝ)\\2=3^2+x^2"), true},
-    {next(colour::kBody, "x^2=(!13ﾝ)\\2-3^2"), true},
-    {next(colour::kBody, "  =13-9")},
-    {next(colour::kBody, "  =4")},
-    {next(colour::kBody, "x>0 だから ")},
-    {next(colour::kAnswer, "x=")},
-    {on(colour::kBody, "!4ﾝ=")},
-    {on(colour::kAnswer, "2(cm)")},
+constexpr ColumnText kQuestion2[] = {
+    {At::kMargin, 0, colour::kTextbook, "教科書P184 問2 解答"},
+    {At::kMargin, 60, colour::kHeading, "求める辺の長さをxcmとすると"},
+    {At::kMargin, 60, colour::kBody, "(1) ", kWait},
+    {At::kMargin, 60, colour::kBody, "13^2=x^2+12^2", kWait},
+    {At::kMargin, 60, colour::kBody, "x^2=13^2-12^2"},
+    {At::kMargin, 60, colour::kBody, "  =(13+12)(13-12)"},
+    {At::kMargin, 60, colour::kBody, "  =25"},
+    {At::kMargin, 60, colour::kBody, "x>0 だから "},
+    {At::kMargin, 60, colour::kAnswer, "x="},
+    {At::kOn, 0, colour::kBody, "!25ﾝ="},
+    {At::kOn, 0, colour::kAnswer, "5(cm)"},
+    {At::kMargin, 60, colour::kBody, "(2) ", kWait, 0, kSecondColumn},
+    {At::kMargin, 60, colour::kBody, "(!13ﾝ)\\2=3^2+x^2", kWait},
+    {At::kMargin, 60, colour::kBody, "x^2=(!13ﾝ)\\2-3^2", kWait},
+    {At::kMargin, 60, colour::kBody, "  =13-9"},
+    {At::kMargin, 60, colour::kBody, "  =4"},
+    {At::kMargin, 60, colour::kBody, "x>0 だから "},
+    {At::kMargin, 60, colour::kAnswer, "x="},
+    {At::kOn, 0, colour::kBody, "!4ﾝ="},
+    {At::kOn, 0, colour::kAnswer, "2(cm)"},
 };
 
 // --- the statement

@@ -1,6 +1,7 @@
 // Belvane's item 2, choices 5 and 6: the worked answers to questions 4 and 5 on the side ratios.
 #include <cmath>
 
+#include "courseware/lesson/column_text.h"
 #include "courseware/lesson/figure_points.h"
 #include "courseware/lesson/scene.h"
 #include "courseware/lesson/skeleton.h"
@@ -10,23 +11,23 @@ namespace belvane {
 
 using cw::Ctx;
 using cw::sj;
+using cw::lesson::At;
+using cw::lesson::ColumnText;
 using cw::lesson::point;
 
 namespace {
 
-// A text of question 4: at XI1 + dx, YI1 + gap.
-struct Q4Line {
-  double dx, gap;
-  int colour;
-  const char* text;
-};
+constexpr bool kWait = true;
 
-// The heading and the numbered lines stand 72 px left of the margin.
-constexpr Q4Line kQ4Lines[] = {
-    {-72, 0, 3, "問4 解答"}, {-72, 50, 0, "(1) 1:!2ﾝ=3:x"},
-    {0, 60, 5, "x=3!2ﾝ"},    {-72, 70, 0, "(2) 2:1=x:4"},
-    {0, 60, 5, "x=8"},       {0, 60, 0, "1:!3ﾝ=4:y"},
-    {0, 60, 5, "y=4!3ﾝ"},
+// Question 4's texts: the heading and the numbered lines stand 72 px left of the margin.
+constexpr ColumnText kQ4Lines[] = {
+    {At::kMargin, 0, 3, "問4 解答", false, -72},
+    {At::kMargin, 50, 0, "(1) 1:!2ﾝ=3:x", false, -72},
+    {At::kMargin, 60, 5, "x=3!2ﾝ"},
+    {At::kMargin, 70, 0, "(2) 2:1=x:4", false, -72},
+    {At::kMargin, 60, 5, "x=8"},
+    {At::kMargin, 60, 0, "1:!3ﾝ=4:y"},
+    {At::kMargin, 60, 5, "y=4!3ﾝ"},
 };
 
 // Question 5's points: the triangles ABC (right angle at B) and ACD (right angle at C), and the
@@ -78,48 +79,32 @@ void draw_q5_figure(Ctx& c) {
                            .label_dy = -60});
 }
 
-// A text of question 5's working: at the column edge XI0 (the numbered lines and those that
-// name the side sought) or at the margin XI1, `gap` below the current line, or on the current
-// line; then, where marked, the second column is set (XI0 = 400, XI1 = 454, YI1 = 30) and the
-// learner presses a key.
-enum class Q5At { kColumn, kMargin, kSameLine };
-struct Q5Text {
-  Q5At at;
-  double gap;
-  int colour;
-  const char* text;
-  bool wait = false;
-  bool second_column = false;
-};
+// Question 5's working: the numbered lines and those that name the side sought at the column
+// edge XI0, the rest at the margin XI1 54 px right of it. The second column's edge is at 400.
+constexpr double kQ5Indent = 54;
+constexpr cw::lesson::NewColumn kQ5SecondColumn{.margin = 400 + kQ5Indent, .edge = 400};
 
-constexpr Q5Text kQ5Working[] = {
+constexpr ColumnText kQ5Working[] = {
     // ① AD from AD : AC = 2 : √3.
-    {Q5At::kColumn, 60, 0, "① 2:!3ﾝ=AD:12", true},
-    {Q5At::kMargin, 60, 0, "!3ﾝAD=24"},
-    {Q5At::kColumn, 70, 5, "AD"},
-    {Q5At::kSameLine, 0, 0, "=ﾀ24/!3ﾝﾀ=ﾀ24!3ﾝ/3ﾀ"},
-    {Q5At::kMargin, 80, 5, "=8!3ﾝ(cm)", true},
+    {At::kColumn, 60, 0, "① 2:!3ﾝ=AD:12", kWait},
+    {At::kMargin, 60, 0, "!3ﾝAD=24"},
+    {At::kColumn, 70, 5, "AD"},
+    {At::kOn, 0, 0, "=ﾀ24/!3ﾝﾀ=ﾀ24!3ﾝ/3ﾀ"},
+    {At::kMargin, 80, 5, "=8!3ﾝ(cm)", kWait},
     // ② CD from AD : CD = 2 : 1.
-    {Q5At::kColumn, 90, 0, "② 2:1=8!3ﾝ:CD", true},
-    {Q5At::kMargin, 60, 0, "2CD=8!3ﾝ"},
-    {Q5At::kColumn, 70, 5, "CD=4!3ﾝ(cm)", true, true},
+    {At::kColumn, 90, 0, "② 2:1=8!3ﾝ:CD", kWait},
+    {At::kMargin, 60, 0, "2CD=8!3ﾝ"},
+    {At::kColumn, 70, 5, "CD=4!3ﾝ(cm)", kWait},
     // ③ AB from AC : AB = √2 : 1, in the second column from the heading's line.
-    {Q5At::kColumn, 0, 0, "③ !2ﾝ:1=12:AB", true},
-    {Q5At::kMargin, 60, 0, "!2ﾝAB=12"},
-    {Q5At::kColumn, 70, 5, "AB"},
-    {Q5At::kSameLine, 0, 0, "=ﾀ12/!2ﾝﾀ=ﾀ12!2ﾝ/2ﾀ"},
-    {Q5At::kMargin, 80, 5, "=6!2ﾝ(cm)", true},
+    {At::kColumn, 0, 0, "③ !2ﾝ:1=12:AB", kWait, 0, kQ5SecondColumn},
+    {At::kMargin, 60, 0, "!2ﾝAB=12"},
+    {At::kColumn, 70, 5, "AB"},
+    {At::kOn, 0, 0, "=ﾀ12/!2ﾝﾀ=ﾀ12!2ﾝ/2ﾀ"},
+    {At::kMargin, 80, 5, "=6!2ﾝ(cm)", kWait},
     // ④ BC = AB; no key wait after the last text.
-    {Q5At::kColumn, 80, 0, "④ "},
-    {Q5At::kSameLine, 0, 5, "BC=6!2ﾝcm"},
+    {At::kColumn, 80, 0, "④ "},
+    {At::kOn, 0, 5, "BC=6!2ﾝcm"},
 };
-
-// Sets the column: its edge XI0 and the working's margin 54 px right of it, at the top.
-void set_q5_column(Ctx& c, double edge) {
-  c.XI0 = cw::sng(edge);
-  c.XI1 = cw::sng(edge + 54);
-  c.YI1 = 30;
-}
 
 }  // namespace
 
@@ -127,26 +112,21 @@ void special_q4_answers(Ctx& c) {
   cw::lesson::clear_page(c);
   c.XI1 = 108;
   c.YI1 = 30;
-  for (const Q4Line& l : kQ4Lines)
-    cw::lesson::write_at(c, c.XI1 + l.dx, c.YI1 + l.gap, l.colour, sj(l.text));
+  cw::lesson::write_column(c, kQ4Lines);
 }
 
 void special_q5_answers(Ctx& c) {
   using cw::lesson::reveal_step;
 
   cw::lesson::clear_page(c);
-  set_q5_column(c, 40);
+  c.XI0 = 40;
+  c.XI1 = c.XI0 + kQ5Indent;
+  c.YI1 = 30;
   c.rt.set_draw_width(5);
   cw::lesson::write_at(c, c.XI1, c.YI1, 3, sj("問5 解答"));
   draw_q5_figure(c);
   reveal_step(c);
-
-  for (const Q5Text& t : kQ5Working) {
-    const double x = t.at == Q5At::kColumn ? c.XI0 : t.at == Q5At::kMargin ? c.XI1 : c.XI2;
-    cw::lesson::write_at(c, x, c.YI1 + t.gap, t.colour, sj(t.text));
-    if (t.second_column) set_q5_column(c, 400);
-    if (t.wait) reveal_step(c);
-  }
+  cw::lesson::write_column(c, kQ5Working);
 }
 
 }  // namespace belvane

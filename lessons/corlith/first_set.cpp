@@ -59,8 +59,11 @@ constexpr ColumnText kAnswer2Left[] = {
     {At::kMargin, 55, 5, "答　!7ﾝcm", kWait},
 };
 
+// The right column's edge and margin.
+constexpr cw::lesson::NewColumn kRightColumn{.margin = 654, .edge = 600};
+
 constexpr ColumnText kAnswer2Right[] = {
-    {At::kColumn, 0, 3, "(3)"},
+    {At::kColumn, 0, 3, "(3)", false, 0, kRightColumn},
     {At::kOn, 0, 0, "求める辺の長さをxcmとすると、", kWait},
     {At::kMargin, 55, 0, "2^2+(!14ﾝ)\\2=x^2", kWait},
     {At::kMargin, 55, 0, "x^2=4+14=18", kWait},
@@ -75,10 +78,6 @@ constexpr ColumnText kAnswer2Right[] = {
     {At::kOn, 0, 0, "x=!10ﾝ", kWait},
     {At::kMargin, 55, 5, "答　!10ﾝcm"},
 };
-
-// The right column's edge and margin.
-constexpr double kRightColumn = 600;
-constexpr double kRightMargin = 654;
 
 // Answer 3: for each triangle the longest side's square, the sum of the other two, the verdict.
 constexpr ColumnText kAnswer3[] = {
@@ -149,9 +148,6 @@ void first_set_answer_1(Ctx& c) {
 
 void first_set_answer_2(Ctx& c) {
   text_answer(c, 2, false, kAnswer2Left);
-  c.XI0 = kRightColumn;
-  c.XI1 = kRightMargin;
-  c.YI1 = 30;
   c.rt.set_draw_width(5);
   cw::lesson::write_column(c, kAnswer2Right);
 }

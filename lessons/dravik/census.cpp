@@ -4,6 +4,7 @@
 #include "courseware/lesson/scene.h"
 #include "lessons/dravik/sample_survey.h"
 #include "lessons/dravik/scene_parts.h"
+#include "lessons/dravik/steps.h"
 
 namespace dravik {
 
@@ -15,25 +16,18 @@ namespace {
 
 // --- census and sample survey
 
-constexpr Piece kCensusKinds[] = {
-    {5, "<全数調査と標本調査>", 40, 20},
-    kKey,
-    {3, "全数調査", 40, 70},
-    {0, "　集団全部について調査すること", 40, 120},
-    kKey,
-    {3, "(進路調査"},
-    kKey,
-    {3, ",歯科検診,入学試験の学力検査)"},
-    kKey,
-    {3, "標本調査", 40, 170},
-    {0, "　集団の一部を調査して、集団全体の傾向を推測する調査", 40, 220},
-    kKey,
-    {3, "　(社会生活基本調査", 40, 270},
-    kKey,
-    {3, ",魚の数の調査,品質検査)"},
-    kKey,
-    {7, "教科書P204 問1 をやろう。", 40, 320},
-    kKey,
+constexpr Shown kCensusKinds[] = {
+    text(1, 5, at(40, 20), "<全数調査と標本調査>"),
+    text(2, 3, at(40, 70), "全数調査"),
+    text(2, 0, at(40, 120), "　集団全部について調査すること"),
+    text(3, 3, behind(), "(進路調査"),
+    text(4, 3, behind(), ",歯科検診,入学試験の学力検査)"),
+    text(5, 3, at(40, 170), "標本調査"),
+    text(5, 0, at(40, 220), "　集団の一部を調査して、集団全体の傾向を推測する調査"),
+    text(6, 3, at(40, 270), "　(社会生活基本調査"),
+    text(7, 3, behind(), ",魚の数の調査,品質検査)"),
+    text(8, 7, at(40, 320), "教科書P204 問1 をやろう。"),
+    key_wait(9),
 };
 
 // The two questions of P204; the answers go behind them, one per key.
@@ -47,10 +41,10 @@ constexpr Question kP204[] = {
     {"(2)手荷物検査…", 420, "全数調査"},
 };
 
-constexpr Piece kWhenSampling[] = {
-    kKey, {3, "Q 標本調査が行われるのはどんな場合?", 40, 490},
-    kKey, {0, "全数調査だと、多くの手間や時間、費用がかかる場合", 40, 540},
-    kKey, {0, "製品をこわすおそれがある場合", 40, 590},
+constexpr Shown kWhenSampling[] = {
+    text(2, 3, at(40, 490), "Q 標本調査が行われるのはどんな場合?"),
+    text(3, 0, at(40, 540), "全数調査だと、多くの手間や時間、費用がかかる場合"),
+    text(4, 0, at(40, 590), "製品をこわすおそれがある場合"),
 };
 
 // --- population and sample
@@ -158,7 +152,7 @@ void answer_lines(Ctx& c, double y, std::span<const std::string_view> lines, con
 void census_versus_sample_scene(Ctx& c) {
   cw::lesson::clear_page(c);
   c.XI1 = 40;
-  reveal(c, kCensusKinds);
+  show_steps(c, kCensusKinds);
   // The questions, their ends kept in X(1..2), Y(1..2) for the answers.
   for (int i = 1; i <= 2; ++i) {
     const Question& q = kP204[i - 1];
@@ -170,7 +164,7 @@ void census_versus_sample_scene(Ctx& c) {
     cw::wait_any_key(c);
     cw::lesson::write_at(c, c.X_a(i), c.Y_a(i), 3, sj(kP204[i - 1].answer));
   }
-  reveal(c, kWhenSampling);
+  show_steps(c, kWhenSampling);
 }
 
 void population_sample_scene(Ctx& c) {

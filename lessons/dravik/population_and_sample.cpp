@@ -6,6 +6,7 @@
 #include "courseware/lesson/scene.h"
 #include "lessons/dravik/dravik.h"
 #include "lessons/dravik/scene_parts.h"
+#include "lessons/dravik/steps.h"
 
 namespace dravik {
 
@@ -192,22 +193,16 @@ void means_table(Ctx& c, int s) {
 
 // --- the explanation
 
-constexpr Piece kExplanation[] = {
-    {0, "標本の大きさ", 30, 20},
-    {3, "みかんの重さの平均値", 280, 20},
-    kKey,
-    {7, "母集団の平均値は105.9g です。箱ひげ図からいえることは?", 30, 320},
-    kKey,
-    {3, "標本の大きさが大きくなるほど、範囲も四分位範囲も小さくなる。", 30, 370},
-    kKey,
-    {3, "標本の中央値は、どれも母集団の平均値に近い値", 30, 420},
-    kKey,
-    {7, "標本調査をするときの注意点", 30, 480},
-    kKey,
-    {0, "①ある程度の違いを考慮して、母集団の性質を推測する。", 30, 530},
-    kKey,
-    {0, "②適切に標本の大きさを決める。", 30, 580},
-    kKey,
+constexpr Shown kExplanation[] = {
+    text(1, 0, at(30, 20), "標本の大きさ"),
+    text(1, 3, at(280, 20), "みかんの重さの平均値"),
+    text(2, 7, at(30, 320), "母集団の平均値は105.9g です。箱ひげ図からいえることは?"),
+    text(3, 3, at(30, 370), "標本の大きさが大きくなるほど、範囲も四分位範囲も小さくなる。"),
+    text(4, 3, at(30, 420), "標本の中央値は、どれも母集団の平均値に近い値"),
+    text(5, 7, at(30, 480), "標本調査をするときの注意点"),
+    text(6, 0, at(30, 530), "①ある程度の違いを考慮して、母集団の性質を推測する。"),
+    text(7, 0, at(30, 580), "②適切に標本の大きさを決める。"),
+    key_wait(8),
 };
 
 }  // namespace
@@ -256,7 +251,7 @@ void box_plot_explanation_scene(Ctx& c) {
     keep_summary(c, 1 + 5 * s);
   }
   draw_size_box_plots(c, kStoredFrame);
-  reveal(c, kExplanation);
+  show_steps(c, kExplanation);
   cw::lesson::write_at(c, c.XI2 + 30, c.YI1, 0, sj("③無作為に抽出する。"));
 }
 

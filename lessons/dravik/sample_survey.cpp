@@ -7,6 +7,7 @@
 #include "courseware/formula/labels.h"
 #include "courseware/lesson/scene.h"
 #include "lessons/dravik/scene_parts.h"
+#include "lessons/dravik/steps.h"
 
 namespace dravik {
 
@@ -118,42 +119,30 @@ void draw_ranking_rows(Ctx& c) {
 }
 
 // The text column left of the table: the table's source, then who such surveys ask.
-constexpr Piece kRankingQuestions[] = {
-    kKey,
-    {0, "この表は、", 30, 20},
-    {3, "社会生活基本調査結果(総務省実施)"},
-    {0, "による10歳以上の1日の平均睡眠時間です。", 30, 70},
-    kKey,
-    {7, "あなたはこの調査に答えましたか？", 30, 130},
-    kKey,
-    {3, "いいえ"},
-    kKey,
-    {5, "一部の人だけの調査でいいのだろうか？ ", 66, 180},
-    kKey,
-    {7, "①", 30, 240},
-    {0, "他に、一部の人だけを調べる調査は?"},
-    kKey,
-    {3, "テレビの視聴率調査", 66, 290},
-    kKey,
-    {3, ",世論調査など"},
-    kKey,
-    {7, "②", 30, 350},
-    {0, "対象となる人すべてを調べる調査は?"},
-    kKey,
-    {3, "学校での健康診断", 66, 400},
-    kKey,
-    {3, ",進路調査など"},
-    kKey,
-    {7, "Q 次の調査は、対象となるものすべてを調べる必要がありますか。", 30, 470},
-    kKey,
-    {3, "①", 66, 520},
-    {0, "湖にすむある魚の数の調査　　"},
-    {3, "②"},
-    {0, "学校でおこなう歯科検診"},
-    {3, "③", 66, 570},
-    {0, "製品の品質検査　　"},
-    {3, "④"},
-    {0, "入学試験の学力検査"},
+constexpr Shown kRankingQuestions[] = {
+    text(2, 0, at(30, 20), "この表は、"),
+    text(2, 3, behind(), "社会生活基本調査結果(総務省実施)"),
+    text(2, 0, at(30, 70), "による10歳以上の1日の平均睡眠時間です。"),
+    text(3, 7, at(30, 130), "あなたはこの調査に答えましたか？"),
+    text(4, 3, behind(), "いいえ"),
+    text(5, 5, at(66, 180), "一部の人だけの調査でいいのだろうか？ "),
+    text(6, 7, at(30, 240), "①"),
+    text(6, 0, behind(), "他に、一部の人だけを調べる調査は?"),
+    text(7, 3, at(66, 290), "テレビの視聴率調査"),
+    text(8, 3, behind(), ",世論調査など"),
+    text(9, 7, at(30, 350), "②"),
+    text(9, 0, behind(), "対象となる人すべてを調べる調査は?"),
+    text(10, 3, at(66, 400), "学校での健康診断"),
+    text(11, 3, behind(), ",進路調査など"),
+    text(12, 7, at(30, 470), "Q 次の調査は、対象となるものすべてを調べる必要がありますか。"),
+    text(13, 3, at(66, 520), "①"),
+    text(13, 0, behind(), "湖にすむある魚の数の調査　　"),
+    text(13, 3, behind(), "②"),
+    text(13, 0, behind(), "学校でおこなう歯科検診"),
+    text(13, 3, at(66, 570), "③"),
+    text(13, 0, behind(), "製品の品質検査　　"),
+    text(13, 3, behind(), "④"),
+    text(13, 0, behind(), "入学試験の学力検査"),
 };
 
 }  // namespace
@@ -164,7 +153,7 @@ void survey_ranking_scene(Ctx& c) {
   set_ranking_geometry(c);
   draw_ranking_header(c);
   draw_ranking_rows(c);
-  reveal(c, kRankingQuestions);
+  show_steps(c, kRankingQuestions);
 }
 
 }  // namespace dravik

@@ -12,17 +12,6 @@ namespace dravik {
 
 using cw::sng;
 
-void reveal(cw::Ctx& c, std::span<const Piece> script) {
-  for (const Piece& p : script) {
-    if (p.colour < 0)
-      cw::wait_any_key(c);
-    else if (p.x == kBehind)
-      cw::lesson::write_on(c, p.colour, cw::sj(p.text));
-    else
-      cw::lesson::write_at(c, p.x, p.y, p.colour, cw::sj(p.text));
-  }
-}
-
 void open_scene(cw::Ctx& c, double column, double margin, double top) {
   cw::lesson::clear_page(c);
   c.XI0 = sng(column);

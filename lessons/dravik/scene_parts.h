@@ -1,33 +1,15 @@
-// The pieces Dravik's scenes are built from: texts at their places or behind the previous one with
-// the key waits between them, number texts, table cells, the figures' thick arrows and the table
-// of one sample.
+// The pieces Dravik's scenes are built from: the scene's opening, plain labels, number texts,
+// table cells, the figures' thick arrows and the table of one sample. (Texts and their key waits
+// are played from tables by show_steps, steps.h.)
 #pragma once
 
-#include <span>
 #include <string_view>
 
 #include "courseware/core/globals.h"
 
 namespace dravik {
 
-// --- texts and key waits
-
-// Where a text goes when it continues the line: at the end of the previous text (XI2, YI1).
-inline constexpr double kBehind = -1;
-
-// One piece of a scene's script: a markup text (UTF-8) in its colour at (x, y), or behind the
-// previous text; or a key wait (kKey).
-struct Piece {
-  int colour = -1;
-  std::string_view text;
-  double x = kBehind;
-  double y = 0;
-};
-inline constexpr Piece kKey{};
-
-// Plays a script: each text drawn with draw_formula, the text cursor following it (XI2 = X,
-// YI1 = Y); each kKey one call of wait_any_key.
-void reveal(cw::Ctx& c, std::span<const Piece> script);
+// --- texts
 
 // A scene's opening: the page cleared, the text cursor's column edge XI0, left margin XI1 and
 // first line YI1 set.

@@ -1,6 +1,5 @@
 #include "lessons/dravik/steps.h"
 
-#include "courseware/core/prompts.h"
 #include "courseware/formula/cells.h"
 #include "courseware/formula/labels.h"
 #include "courseware/lesson/scene.h"
@@ -53,15 +52,19 @@ void show(cw::Ctx& c, const Shown& s) {
     case Kind::kFigure:
       s.figure(c);
       break;
+    case Kind::kKeyWait:
+      break;
   }
 }
 
 }  // namespace
 
 void show_steps(cw::Ctx& c, std::span<const Shown> pieces) {
-  for (size_t i = 0; i < pieces.size(); ++i) {
-    if (i > 0 && pieces[i].step != pieces[i - 1].step) cw::wait_any_key(c);
-    show(c, pieces[i]);
+  int step = 1;
+  for (const Shown& s : pieces) {
+    if (s.step != step) cw::lesson::reveal_step(c);
+    step = s.step;
+    show(c, s);
   }
 }
 

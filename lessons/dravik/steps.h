@@ -1,7 +1,8 @@
 // Dravik's scenes as data: every text, cell and figure piece of a scene in one table, each with
-// the step that reveals it. The player draws the table in order and waits for a key between two
-// steps, never after the last one; the scene then returns to its item menu with its picture left
-// on the screen.
+// the step that reveals it. The player draws the table in order and waits for a key whenever the
+// step changes. Steps count from 1: a table whose first piece is at step 2 opens with a key wait,
+// and one that ends on a key wait ends with a key_wait piece. Where a table ends, the scene goes
+// on (or returns to its item menu) with its picture left on the screen.
 #pragma once
 
 #include <span>
@@ -27,8 +28,8 @@ constexpr At behind(double dx = 0, double dy = 0) {
 
 // What a piece is: a markup text (draw_formula), a plain text (draw_label_text), the page cell
 // of a textbook answer (border 0, fill 13, text 3), its question-number cell (40 x 50, border 4,
-// fill 3, text 13), or a figure drawn by a routine of the scene.
-enum class Kind { kText, kLabel, kPageCell, kNumberCell, kFigure };
+// fill 3, text 13), a figure drawn by a routine of the scene, or nothing but its step's key wait.
+enum class Kind { kText, kLabel, kPageCell, kNumberCell, kFigure, kKeyWait };
 
 struct Shown {
   int step = 1;
@@ -61,7 +62,13 @@ constexpr Shown figure(int step, cw::lesson::Element draw) {
   return {step, Kind::kFigure, 0, {}, {}, 0, draw};
 }
 
-// Draws the pieces in order, with Dravik's key wait whenever the step changes.
+// A step that shows nothing: only the key wait that starts it (a table ending on a key wait).
+constexpr Shown key_wait(int step) {
+  return {step, Kind::kKeyWait};
+}
+
+// Draws the pieces in order, with Dravik's key wait whenever the step changes (from step 1 before
+// the first piece).
 void show_steps(cw::Ctx& c, std::span<const Shown> pieces);
 
 }  // namespace dravik

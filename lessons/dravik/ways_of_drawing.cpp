@@ -7,6 +7,7 @@
 #include "courseware/lesson/scene.h"
 #include "lessons/dravik/sample_survey.h"
 #include "lessons/dravik/scene_parts.h"
+#include "lessons/dravik/steps.h"
 
 namespace dravik {
 
@@ -16,46 +17,43 @@ using cw::sng;
 
 namespace {
 
-constexpr Piece kSampleChoice[] = {
-    {3, "問", 40, 30},
-    {0, "ある中学校の3年生360人の通学時間について、標本調査で調べる", 80, 30},
-    {0, "ことになった。次の標本の選び方のうち、適切なものはどれですか。", 80, 80},
-    {3, "①", 80, 130},
-    {0, "　男子全員を選ぶ。"},
-    {3, "②", 80, 180},
-    {0, "　各クラスの出席番号が4の倍数の生徒を選ぶ。"},
-    {3, "③", 80, 230},
-    {0, "　ある1つのクラス全員を選ぶ。"},
-    kKey,
-    {5, "答 ②", 80, 290},
+constexpr Shown kSampleChoice[] = {
+    text(1, 3, at(40, 30), "問"),
+    text(1, 0, at(80, 30), "ある中学校の3年生360人の通学時間について、標本調査で調べる"),
+    text(1, 0, at(80, 80), "ことになった。次の標本の選び方のうち、適切なものはどれですか。"),
+    text(1, 3, at(80, 130), "①"),
+    text(1, 0, behind(), "　男子全員を選ぶ。"),
+    text(1, 3, at(80, 180), "②"),
+    text(1, 0, behind(), "　各クラスの出席番号が4の倍数の生徒を選ぶ。"),
+    text(1, 3, at(80, 230), "③"),
+    text(1, 0, behind(), "　ある1つのクラス全員を選ぶ。"),
+    text(2, 5, at(80, 290), "答 ②"),
 };
 
-constexpr Piece kDieMethod[] = {
-    {5, "<無作為に抽出する方法>", 80, 30},
-    {0, "(1)", 40, 80},
-    {3, "乱数さい"},
-    {0, "…正二十面体で、0～9までの数字が2個ずつ書かれている。"},
-    {7, " 2個を、十、一の位に対応させると、00～99から1つ選べる。", 80, 130},
+constexpr Shown kDieMethod[] = {
+    text(1, 5, at(80, 30), "<無作為に抽出する方法>"),
+    text(1, 0, at(40, 80), "(1)"),
+    text(1, 3, behind(), "乱数さい"),
+    text(1, 0, behind(), "…正二十面体で、0～9までの数字が2個ずつ書かれている。"),
+    text(1, 7, at(80, 130), " 2個を、十、一の位に対応させると、00～99から1つ選べる。"),
 };
 
-constexpr Piece kOtherMethods[] = {
-    kKey,
-    {0, "(2)", 40, 210},
-    {3, "コンピュータ"},
-    {0, "…エクセルで、数式「=INT(RAND()*300+1)」"},
-    {0, "を入力すると、", 80, 260},
-    {7, "1～300から1つ選べる。"},
-    kKey,
+constexpr Shown kOtherMethods[] = {
+    text(2, 0, at(40, 210), "(2)"),
+    text(2, 3, behind(), "コンピュータ"),
+    text(2, 0, behind(), "…エクセルで、数式「=INT(RAND()*300+1)」"),
+    text(2, 0, at(80, 260), "を入力すると、"),
+    text(2, 7, behind(), "1～300から1つ選べる。"),
+    key_wait(3),
 };
 
-constexpr Piece kTableMethod[] = {
-    {0, "(3)", 40, 340},
-    {3, "乱数表"},
-    {0, "…0～9までの数字を不規則に並べた表。"},
-    {7, " 出発点を決め、かってに決めた方向へ、1けたなら1つずつ、", 80, 390},
-    {7, " 3けたなら3つずつ、数字に対応させる。", 80, 440},
-    kKey,
-    {0, "どの方法でも、同じ数の場合や資料にない番号のときは、それを除く。", 40, 520},
+constexpr Shown kTableMethod[] = {
+    text(1, 0, at(40, 340), "(3)"),
+    text(1, 3, behind(), "乱数表"),
+    text(1, 0, behind(), "…0～9までの数字を不規則に並べた表。"),
+    text(1, 7, at(80, 390), " 出発点を決め、かってに決めた方向へ、1けたなら1つずつ、"),
+    text(1, 7, at(80, 440), " 3けたなら3つずつ、数字に対応させる。"),
+    text(2, 0, at(40, 520), "どの方法でも、同じ数の場合や資料にない番号のときは、それを除く。"),
 };
 
 // The die's points: the centre, the outer hexagon and the inner one (front and back triangles).
@@ -89,19 +87,19 @@ void solid_edge(Ctx& c, int a, int b) {
 
 void sample_choice_scene(Ctx& c) {
   open_scene(c, 40, 80, 30);
-  reveal(c, kSampleChoice);
+  show_steps(c, kSampleChoice);
 }
 
 void random_methods_scene(Ctx& c) {
   open_scene(c, 40, 80, 30);
-  reveal(c, kDieMethod);
+  show_steps(c, kDieMethod);
   // The die's frame stands at the same place on every visit, with room for its name above it.
   cw::lesson::set_frame(c, {.x = kDieFrameX, .y = 350, .columns = 10, .rows = 11, .size = 25});
   draw_icosahedral_die(c);
   cw::lesson::draw_text(c, c.GX1, c.GY1 - 30, 3, sj("正二十面体"));
-  reveal(c, kOtherMethods);
+  show_steps(c, kOtherMethods);
   c.rt.fill_box(0, 310, 0 + 1760, 310 + 1800, cw::lesson::colour::kPage);
-  reveal(c, kTableMethod);
+  show_steps(c, kTableMethod);
 }
 
 void draw_icosahedral_die(Ctx& c) {

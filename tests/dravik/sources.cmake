@@ -13,4 +13,5 @@ list(APPEND SUITE_SOURCES
   dravik/items345_walk_test.cpp
   dravik/survey_walk_test.cpp
   dravik/program_walk_test.cpp
+  dravik/steps_test.cpp
 )
