@@ -63,15 +63,13 @@ enum Corner { kA = 1, kB, kC, kD, kE, kF, kG };
 void set_construction_points(cw::Ctx& c) {
   cw::lesson::set_frame(c, {720, 90, 8, 8, 50});
   const double bx = 1, by = 1, a = 5, b = 3;
-  cw::lesson::set_grid_points(c, {
-                                     {kA, bx, by + a},
-                                     {kB, bx, by},
-                                     {kC, bx + a, by},
-                                     {kD, bx + a, by + a},
-                                     {kE, bx + a, by + b},
-                                     {kF, bx + a + b, by},
-                                     {kG, bx + a + b, by + b},
-                                 });
+  cw::lesson::set_grid_points(c, {{kA, bx, by + a},
+                                  {kB, bx, by},
+                                  {kC, bx + a, by},
+                                  {kD, bx + a, by + a},
+                                  {kE, bx + a, by + b},
+                                  {kF, bx + a + b, by},
+                                  {kG, bx + a + b, by + b}});
 }
 
 // Each letter at an offset from its point: above the top corners, below the bottom ones.

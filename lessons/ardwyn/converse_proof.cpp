@@ -42,14 +42,8 @@ void set_proof_points(cw::Ctx& c) {
   const double dx = ex + 4, dy = ey + 3;
   const double bx = ex, by = dy + 2;
   const double ax = bx + 4, ay = by + 3;
-  cw::lesson::set_grid_points(c, {
-                                     {kA, ax, ay},
-                                     {kB, bx, by},
-                                     {kC, ax, by},
-                                     {kD, dx, dy},
-                                     {kE, ex, ey},
-                                     {kF, dx, ey},
-                                 });
+  cw::lesson::set_grid_points(
+      c, {{kA, ax, ay}, {kB, bx, by}, {kC, ax, by}, {kD, dx, dy}, {kE, ex, ey}, {kF, dx, ey}});
 }
 
 }  // namespace

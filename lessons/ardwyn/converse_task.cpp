@@ -28,14 +28,8 @@ void set_triangle_frame(cw::Ctx& c, double left) {
 // answer's place (0, 4) of its frame goes to point 5.
 void draw_right_triangle_def(cw::Ctx& c) {
   const double ox = c.X_a(10), oy = c.Y_a(10);
-  cw::lesson::set_grid_points(c,
-                              {
-                                  {3, 9, 1},
-                                  {2, 9 - 3 * c.F_a(1) / c.F_a(2), 1},
-                                  {1, 9, 4},
-                                  {5, 0, 4},
-                              },
-                              {ox, oy});
+  cw::lesson::set_grid_points(
+      c, {{3, 9, 1}, {2, 9 - 3 * c.F_a(1) / c.F_a(2), 1}, {1, 9, 4}, {5, 0, 4}}, {ox, oy});
   cw::lesson::draw_outline(c, {1, 2, 3}, "D", 10, {.sides = 0, .labels = 3});
   cw::lesson::draw_mark(c, {3, 1, 2, 25, -1});
   cw::lesson::draw_arc(c, {2, 3, 20, 1, 8, 3, 0, c.F_s_a(1) + sj("cm")});

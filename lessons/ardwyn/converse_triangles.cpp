@@ -80,12 +80,7 @@ void generate_converse_triangle(cw::Ctx& c) {
 
 void draw_converse_abc(cw::Ctx& c, double ox, double oy) {
   // CA is always 3 units (150 px) and BC 3a/b units, so that BC : CA = a : b.
-  cw::lesson::set_grid_points(c,
-                              {
-                                  {3, 9, 1},
-                                  {2, 9 - 3 * c.F_a(1) / c.F_a(2), 1},
-                              },
-                              {ox, oy});
+  cw::lesson::set_grid_points(c, {{3, 9, 1}, {2, 9 - 3 * c.F_a(1) / c.F_a(2), 1}}, {ox, oy});
   // A leans from the vertical through C by the tilt: a token of the difference, never its size.
   c.R1 = sng(c.SIZE * 3);
   c.DHR = sng((90 + c.T_a(1)) * c.PI / 180);

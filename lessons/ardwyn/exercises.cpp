@@ -181,12 +181,7 @@ void exercise2_answer(Ctx& c) {
   // The rectangle, BC 6 units and CD 3 units, with its two side lengths.
   cw::lesson::set_frame(c, {684, 90, 8, 5, 60});
   c.rt.set_draw_width(5);
-  cw::lesson::set_grid_points(c, {
-                                     {kA, 1, 4},
-                                     {kB, 1, 1},
-                                     {kC, 7, 1},
-                                     {kD, 7, 4},
-                                 });
+  cw::lesson::set_grid_points(c, {{kA, 1, 4}, {kB, 1, 1}, {kC, 7, 1}, {kD, 7, 4}});
   cw::lesson::draw_outline(c, {kA, kB, kC, kD}, "A", 10, {.sides = kBody, .labels = kBody});
   cw::lesson::draw_arc(c, {kB, kC, 20, 1, 5, kHeading, kBody, sj("14cm")});
   cw::lesson::draw_arc(c, {kC, kD, 20, 1, 5, kHeading, kBody, sj("7cm")});
@@ -207,12 +202,7 @@ void exercise3_answers(Ctx& c) {
 
   // (ア): the legs 8 and 6 units, the hypotenuse c.
   cw::lesson::set_frame(c, {800, 50, 10, 9, 30});
-  cw::lesson::set_grid_points(c, {
-                                     {kTopA, 9, 8},
-                                     {kTopB, 1, 2},
-                                     {kTopC, 9, 2},
-                                     {kTopLabel, 0, 9},
-                                 });
+  cw::lesson::set_grid_points(c, {{kTopA, 9, 8}, {kTopB, 1, 2}, {kTopC, 9, 2}, {kTopLabel, 0, 9}});
   cw::lesson::draw_outline(c, {kTopA, kTopB, kTopC}, "A", 10, {.sides = kBody, .labels = kBody});
   cw::lesson::draw_text(c, c.X_a(kTopLabel), c.Y_a(kTopLabel), kHeading, sj("(ア)"));
   side_length(c, kTopA, kTopB, "c");
@@ -223,11 +213,7 @@ void exercise3_answers(Ctx& c) {
 
   // (イ), in the frame right under the first: the same shape, the hypotenuse 8 cm and the leg b.
   cw::lesson::set_frame(c, {c.GX1, c.GY2, 10, 10, 30});
-  cw::lesson::set_grid_points(c, {
-                                     {kLowD, 9, 8},
-                                     {kLowE, 1, 2},
-                                     {kLowF, 9, 2},
-                                 });
+  cw::lesson::set_grid_points(c, {{kLowD, 9, 8}, {kLowE, 1, 2}, {kLowF, 9, 2}});
   cw::lesson::draw_outline(c, {kLowD, kLowE, kLowF}, "D", 10, {.sides = kBody, .labels = kBody});
   cw::lesson::draw_text(c, c.GX1, c.GY1, kHeading, sj("(イ)"));
   side_length(c, kLowD, kLowE, "8cm");

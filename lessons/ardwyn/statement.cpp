@@ -17,11 +17,7 @@ void draw_statement_triangle(cw::Ctx& c, double frame_top) {
   // B first; A and C are placed from it.
   const double bx = 1, by = 1;
   const double ax = bx + 6, ay = by + 4;
-  cw::lesson::set_grid_points(c, {
-                                     {kB, bx, by},
-                                     {kA, ax, ay},
-                                     {kC, ax, by},
-                                 });
+  cw::lesson::set_grid_points(c, {{kB, bx, by}, {kA, ax, ay}, {kC, ax, by}});
 
   cw::lesson::draw_outline(c, {kA, kB, kC}, "A");
   cw::lesson::draw_mark(c, {kC, kA, kB, 25, -1});

@@ -55,12 +55,10 @@ struct Turn {
 void draw_practice_figure(Ctx& c, const Turn& t) {
   cw::lesson::set_frame(c, {t.half.frame_left, 90, 10, 4, 50});
   c.rt.set_draw_width(5);
-  cw::lesson::set_grid_points(c, {
-                                     {kTop, 9, 4},
-                                     {kLeftEnd, 9 - 3 * cw::divide(t.h, t.v), 1},
-                                     {kRightAngle, 9, 1},
-                                     {kLabel, t.half.label_x, 4},
-                                 });
+  cw::lesson::set_grid_points(c, {{kTop, 9, 4},
+                                  {kLeftEnd, 9 - 3 * cw::divide(t.h, t.v), 1},
+                                  {kRightAngle, 9, 1},
+                                  {kLabel, t.half.label_x, 4}});
   cw::lesson::draw_outline(c, {kTop, kLeftEnd, kRightAngle}, "");
   cw::lesson::draw_mark(c, {kRightAngle, kTop, kLeftEnd, 25, -1});
   cw::lesson::draw_arc(c, {kTop, kLeftEnd, 20, 1, 5, 3, 0, t.hypotenuse});

@@ -74,16 +74,14 @@ void first_proof_points(Ctx& c) {
   const double bx = ax - 4, by = ay - 3;
   const double p8x = bx - 3, p8y = ay + 1;
   const double p9x = ax - 3, p9y = ay + 4;
-  cw::lesson::set_grid_points(c, {
-                                     {kA, ax, ay},
-                                     {kB, bx, by},
-                                     {kC, ax, by},
-                                     {kOnDE, p8x, p8y},
-                                     {kOnDF, p9x, p9y},
-                                     {kD, p8x, p9y},
-                                     {kE, p8x, by},
-                                     {kF, ax, p9y},
-                                 });
+  cw::lesson::set_grid_points(c, {{kA, ax, ay},
+                                  {kB, bx, by},
+                                  {kC, ax, by},
+                                  {kOnDE, p8x, p8y},
+                                  {kOnDF, p9x, p9y},
+                                  {kD, p8x, p9y},
+                                  {kE, p8x, by},
+                                  {kF, ax, p9y}});
 }
 
 // The side labels of triangle ABC: c on AB, a on BC, b on CA, dots and letters in one colour.
@@ -113,16 +111,14 @@ void second_proof_points(Ctx& c) {
   const double fx = ex, fy = ey - (a - b);
   const double gx = fx + (a - b), gy = cy;
   const double hx = gx, hy = gy + (a - b);
-  cw::lesson::set_grid_points(c, {
-                                     {kA, ax, ay},
-                                     {kB, bx, by},
-                                     {kC, cx, cy},
-                                     {4, dx, dy},
-                                     {kE2, ex, ey},
-                                     {kF2, fx, fy},
-                                     {kG2, gx, gy},
-                                     {kH2, hx, hy},
-                                 });
+  cw::lesson::set_grid_points(c, {{kA, ax, ay},
+                                  {kB, bx, by},
+                                  {kC, cx, cy},
+                                  {4, dx, dy},
+                                  {kE2, ex, ey},
+                                  {kF2, fx, fy},
+                                  {kG2, gx, gy},
+                                  {kH2, hx, hy}});
 }
 
 // The longer leg of each of the four triangles, from an outer corner along a side of the inner
