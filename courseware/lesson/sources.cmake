@@ -3,4 +3,5 @@ list(APPEND COURSEWARE_SOURCES
   lesson/scene.cpp
   lesson/figure_points.cpp
   lesson/column_text.cpp
+  lesson/cell.cpp
 )

@@ -3,12 +3,14 @@
 #include <array>
 #include <string_view>
 
+#include "courseware/lesson/figure_points.h"
 #include "courseware/lesson/scene.h"
 #include "courseware/lesson/skeleton.h"
 #include "lessons/ardwyn/ardwyn.h"
-#include "lessons/ardwyn/figure_parts.h"
 
 namespace ardwyn {
+
+using cw::lesson::point;
 
 using cw::sj;
 using cw::lesson::Line;
@@ -59,19 +61,15 @@ constexpr std::array<AnswerLine, 17> kQuestion4 = {{
 enum Corner { kA = 1, kB, kC, kD, kE, kF, kG };
 
 void set_construction_points(cw::Ctx& c) {
-  set_plain_frame(c, 720, 90, 8, 8, 50);
+  cw::lesson::set_frame(c, {720, 90, 8, 8, 50});
   const double bx = 1, by = 1, a = 5, b = 3;
-  set_grid_point(c, kA, bx, by + a);
-  set_grid_point(c, kB, bx, by);
-  set_grid_point(c, kC, bx + a, by);
-  set_grid_point(c, kD, bx + a, by + a);
-  set_grid_point(c, kE, bx + a, by + b);
-  set_grid_point(c, kF, bx + a + b, by);
-  set_grid_point(c, kG, bx + a + b, by + b);
-}
-
-cw::Point at(cw::Ctx& c, int k) {
-  return {c.X_a(k), c.Y_a(k)};
+  cw::lesson::set_grid_points(c, {{kA, bx, by + a},
+                                  {kB, bx, by},
+                                  {kC, bx + a, by},
+                                  {kD, bx + a, by + a},
+                                  {kE, bx + a, by + b},
+                                  {kF, bx + a + b, by},
+                                  {kG, bx + a + b, by + b}});
 }
 
 // Each letter at an offset from its point: above the top corners, below the bottom ones.
@@ -92,22 +90,20 @@ constexpr std::array<Letter, 7> kLetters = {{
 
 // The two squares with their letters and the marks of their sides a and b under the bottom line.
 void draw_two_squares(cw::Ctx& c) {
-  c.rt.connect({at(c, kA), at(c, kD), at(c, kC), at(c, kB), at(c, kA)}, 0);
-  c.rt.connect({at(c, kE), at(c, kG), at(c, kF), at(c, kC), at(c, kE)}, 0);
+  c.rt.connect({point(c, kA), point(c, kD), point(c, kC), point(c, kB), point(c, kA)}, 0);
+  c.rt.connect({point(c, kE), point(c, kG), point(c, kF), point(c, kC), point(c, kE)}, 0);
   for (const Letter& l : kLetters)
     cw::lesson::draw_text(c, c.X_a(l.point) + l.dx, c.Y_a(l.point) + l.dy, kBody, sj(l.text));
-  dimension_arc(c, kB, kC, 5, "a", 3, 3);
-  dimension_arc(c, kC, kF, 10, "b", 3, 3);
+  cw::lesson::draw_arc(c, {kB, kC, 20, 1, 5, 3, 3, sj("a")});
+  cw::lesson::draw_arc(c, {kC, kF, 20, 1, 10, 3, 3, sj("b")});
 }
 
 // The right triangle with the right angle at C between the rays to p and q, and the letter of
 // its leg from C to `leg` (dots on the side itself, only the letter shows), moved by (dx, dy).
 void draw_leg_triangle(cw::Ctx& c, int p, int q, int leg, const char* letter, double side,
                        double dx, double dy) {
-  mark_right_angle(c, kC, p, q, 5, 30);
-  c.AAAX = cw::sng(dx);
-  c.AAAY = cw::sng(dy);
-  dimension_arc(c, kC, leg, 40, letter, 0, 3, {.height = 0, .side = side});
+  cw::lesson::draw_mark(c, {kC, p, q, 30, -1});
+  cw::lesson::draw_arc(c, {kC, leg, 0, side, 40, 0, 3, sj(letter), dy, dx});
 }
 
 void draw_hypotenuse(cw::Ctx& c, int p, int q) {

@@ -1,9 +1,9 @@
 // The proof of the converse (the textbook's question 3): beside ABC a right triangle DEF with the
 // same legs, its hypotenuse x = c, so the triangles are congruent and the angle C is right.
+#include "courseware/lesson/figure_points.h"
 #include "courseware/lesson/scene.h"
 #include "lessons/ardwyn/answer_proof.h"
 #include "lessons/ardwyn/ardwyn.h"
-#include "lessons/ardwyn/figure_parts.h"
 
 namespace ardwyn {
 
@@ -35,19 +35,15 @@ constexpr ProofPiece kProof[] = {
 };
 
 void set_proof_points(cw::Ctx& c) {
-  set_plain_frame(c, 900, 60, 6, 10, 55);
+  cw::lesson::set_frame(c, {900, 60, 6, 10, 55});
   c.rt.set_draw_width(5);
   // Built from E: D = E + (4, 3), F below D, B two units above D, A = B + (4, 3), C below A.
   const double ex = 1, ey = 1;
   const double dx = ex + 4, dy = ey + 3;
   const double bx = ex, by = dy + 2;
   const double ax = bx + 4, ay = by + 3;
-  set_grid_point(c, kA, ax, ay);
-  set_grid_point(c, kB, bx, by);
-  set_grid_point(c, kC, ax, by);
-  set_grid_point(c, kD, dx, dy);
-  set_grid_point(c, kE, ex, ey);
-  set_grid_point(c, kF, dx, ey);
+  cw::lesson::set_grid_points(
+      c, {{kA, ax, ay}, {kB, bx, by}, {kC, ax, by}, {kD, dx, dy}, {kE, ex, ey}, {kF, dx, ey}});
 }
 
 }  // namespace
@@ -58,19 +54,19 @@ void converse_proof_scene(cw::Ctx& c) {
   cw::lesson::write_line(c, kBody, sj("     <証明>"), 50);
 
   set_proof_points(c);
-  draw_point_polygon(c, {kA, kB, kC}, 3, 3, "A");
-  dimension_arc(c, kA, kB, 3, "c", 0, 0);
-  dimension_arc(c, kB, kC, 4, "a", 0, 0);
-  dimension_arc(c, kC, kA, 5, "b", 0, 0);
+  cw::lesson::draw_outline(c, {kA, kB, kC}, "A", 10, {.sides = 3, .labels = 3});
+  cw::lesson::draw_arc(c, {kA, kB, 20, 1, 3, 0, 0, sj("c")});
+  cw::lesson::draw_arc(c, {kB, kC, 20, 1, 4, 0, 0, sj("a")});
+  cw::lesson::draw_arc(c, {kC, kA, 20, 1, 5, 0, 0, sj("b")});
   cw::lesson::reveal_step(c);
 
-  draw_point_polygon(c, {kD, kE, kF}, 3, 3, "D");
-  dimension_arc(c, kE, kF, 4, "a", 0, 0);
-  dimension_arc(c, kF, kD, 5, "b", 0, 0);
-  mark_right_angle(c, kF, kD, kE);
+  cw::lesson::draw_outline(c, {kD, kE, kF}, "D", 10, {.sides = 3, .labels = 3});
+  cw::lesson::draw_arc(c, {kE, kF, 20, 1, 4, 0, 0, sj("a")});
+  cw::lesson::draw_arc(c, {kF, kD, 20, 1, 5, 0, 0, sj("b")});
+  cw::lesson::draw_mark(c, {kF, kD, kE, 25, -1});
   cw::lesson::reveal_step(c);
 
-  dimension_arc(c, kD, kE, 3, "x", 7, 0);
+  cw::lesson::draw_arc(c, {kD, kE, 20, 1, 3, 7, 0, sj("x")});
   write_proof(c, kProof);
   cw::lesson::reveal_step(c);
   reveal_answers(c, kProof);

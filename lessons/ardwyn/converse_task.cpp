@@ -1,9 +1,9 @@
 // The converse item's two random scenes on the triangle ABC of the shared generator: the
 // introductory task (is ABC congruent to the right triangle DEF?) and the practice (is ABC a
 // right triangle?).
+#include "courseware/lesson/figure_points.h"
 #include "courseware/lesson/scene.h"
 #include "lessons/ardwyn/ardwyn.h"
-#include "lessons/ardwyn/figure_parts.h"
 
 namespace ardwyn {
 
@@ -21,21 +21,19 @@ namespace {
 // The frame of ABC (and of DEF, `left` 650): 10 x 5 units of 50 px from (left, 90), no grid;
 // its origin is (left, 340).
 void set_triangle_frame(cw::Ctx& c, double left) {
-  set_plain_frame(c, left, 90, 10, 5, 50);
+  cw::lesson::set_frame(c, {left, 90, 10, 5, 50});
 }
 
 // Triangle DEF beside ABC: the right angle at F, the legs a = EF and b = FD, no label on DE; the
 // answer's place (0, 4) of its frame goes to point 5.
 void draw_right_triangle_def(cw::Ctx& c) {
   const double ox = c.X_a(10), oy = c.Y_a(10);
-  set_grid_point(c, 3, 9, 1, ox, oy);
-  set_grid_point(c, 2, 9 - 3 * c.F_a(1) / c.F_a(2), 1, ox, oy);
-  set_grid_point(c, 1, 9, 4, ox, oy);
-  set_grid_point(c, 5, 0, 4, ox, oy);
-  draw_point_polygon(c, {1, 2, 3}, 0, 3, "D");
-  mark_right_angle(c, 3, 1, 2);
-  dimension_arc(c, 2, 3, 8, c.F_s_a(1) + sj("cm"), 3, 0);
-  dimension_arc(c, 3, 1, 9, c.F_s_a(2) + sj("cm"), 3, 0);
+  cw::lesson::set_grid_points(
+      c, {{3, 9, 1}, {2, 9 - 3 * c.F_a(1) / c.F_a(2), 1}, {1, 9, 4}, {5, 0, 4}}, {ox, oy});
+  cw::lesson::draw_outline(c, {1, 2, 3}, "D", 10, {.sides = 0, .labels = 3});
+  cw::lesson::draw_mark(c, {3, 1, 2, 25, -1});
+  cw::lesson::draw_arc(c, {2, 3, 20, 1, 8, 3, 0, c.F_s_a(1) + sj("cm")});
+  cw::lesson::draw_arc(c, {3, 1, 20, 1, 9, 3, 0, c.F_s_a(2) + sj("cm")});
 }
 
 void congruence_problem(cw::Ctx& c) {

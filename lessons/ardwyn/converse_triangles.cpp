@@ -4,8 +4,8 @@
 
 #include "courseware/core/prompts.h"
 #include "courseware/formula/surds.h"
+#include "courseware/lesson/figure_points.h"
 #include "lessons/ardwyn/ardwyn.h"
-#include "lessons/ardwyn/figure_parts.h"
 
 namespace ardwyn {
 
@@ -80,8 +80,7 @@ void generate_converse_triangle(cw::Ctx& c) {
 
 void draw_converse_abc(cw::Ctx& c, double ox, double oy) {
   // CA is always 3 units (150 px) and BC 3a/b units, so that BC : CA = a : b.
-  set_grid_point(c, 3, 9, 1, ox, oy);
-  set_grid_point(c, 2, 9 - 3 * c.F_a(1) / c.F_a(2), 1, ox, oy);
+  cw::lesson::set_grid_points(c, {{3, 9, 1}, {2, 9 - 3 * c.F_a(1) / c.F_a(2), 1}}, {ox, oy});
   // A leans from the vertical through C by the tilt: a token of the difference, never its size.
   c.R1 = sng(c.SIZE * 3);
   c.DHR = sng((90 + c.T_a(1)) * c.PI / 180);
@@ -89,10 +88,10 @@ void draw_converse_abc(cw::Ctx& c, double ox, double oy) {
   c.Y_a(1) = sng(c.Y_a(3) - c.R1 * std::sin(c.DHR));
 
   c.rt.set_draw_width(5);
-  draw_point_polygon(c, {1, 2, 3}, 0, 3, "A");
-  dimension_arc(c, 1, 2, 5, c.F_s_a(3) + sj("cm"), 3, 0);
-  dimension_arc(c, 2, 3, 8, c.F_s_a(1) + sj("cm"), 3, 0);
-  dimension_arc(c, 3, 1, 9, c.F_s_a(2) + sj("cm"), 3, 0);
+  cw::lesson::draw_outline(c, {1, 2, 3}, "A", 10, {.sides = 0, .labels = 3});
+  cw::lesson::draw_arc(c, {1, 2, 20, 1, 5, 3, 0, c.F_s_a(3) + sj("cm")});
+  cw::lesson::draw_arc(c, {2, 3, 20, 1, 8, 3, 0, c.F_s_a(1) + sj("cm")});
+  cw::lesson::draw_arc(c, {3, 1, 20, 1, 9, 3, 0, c.F_s_a(2) + sj("cm")});
 }
 
 }  // namespace ardwyn

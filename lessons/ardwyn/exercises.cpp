@@ -5,10 +5,10 @@
 
 #include "courseware/figures/angles.h"
 #include "courseware/lesson/column_text.h"
+#include "courseware/lesson/figure_points.h"
 #include "courseware/lesson/scene.h"
 #include "courseware/lesson/skeleton.h"
 #include "lessons/ardwyn/ardwyn.h"
-#include "lessons/ardwyn/figure_parts.h"
 
 namespace ardwyn {
 
@@ -109,17 +109,13 @@ constexpr ColumnText kAnswer3[] = {
 // The right-angle mark at point v with its first leg towards p and its second towards q
 // (ITI = 1: the legs in that order), `size` px, colour 5.
 void right_angle_at(Ctx& c, int v, int p, int q, double size) {
-  set_angle_points(c, v, p, q);
-  c.CCC2 = 5;
-  c.NAGASA = sng(size);
-  c.ITI = 1;
-  cw::draw_right_angle_mark(c);
+  cw::lesson::draw_mark(c, {v, p, q, size, 1});
 }
 
 // The side lengths of the figures of answer 3: dots every 3 degrees, 16 px out, outside the
 // triangle; dots and labels in colour 3.
 void side_length(Ctx& c, int p, int q, const char* text) {
-  dimension_arc(c, p, q, 3, text, kHeading, kHeading, {.height = 1, .side = 1});
+  cw::lesson::draw_arc(c, {p, q, 1, 1, 3, kHeading, kHeading, text});
 }
 
 const cw::lesson::ItemMenu& exercises_menu() {
@@ -151,22 +147,19 @@ void exercise2_answer(Ctx& c) {
   answer_page(c, "2", 5);
 
   // The rectangle, BC 6 units and CD 3 units, with its two side lengths.
-  set_plain_frame(c, 684, 90, 8, 5, 60);
+  cw::lesson::set_frame(c, {684, 90, 8, 5, 60});
   c.rt.set_draw_width(5);
-  set_grid_point(c, kA, 1, 4);
-  set_grid_point(c, kB, 1, 1);
-  set_grid_point(c, kC, 7, 1);
-  set_grid_point(c, kD, 7, 4);
-  draw_point_polygon(c, {kA, kB, kC, kD}, kBody, kBody, "A");
-  dimension_arc(c, kB, kC, 5, "14cm", kHeading, kBody);
-  dimension_arc(c, kC, kD, 5, "7cm", kHeading, kBody);
+  cw::lesson::set_grid_points(c, {{kA, 1, 4}, {kB, 1, 1}, {kC, 7, 1}, {kD, 7, 4}});
+  cw::lesson::draw_outline(c, {kA, kB, kC, kD}, "A", 10, {.sides = kBody, .labels = kBody});
+  cw::lesson::draw_arc(c, {kB, kC, 20, 1, 5, kHeading, kBody, sj("14cm")});
+  cw::lesson::draw_arc(c, {kC, kD, 20, 1, 5, kHeading, kBody, sj("7cm")});
   cw::lesson::reveal_step(c);
 
   // The diagonal x with the right angle at C.
   cw::lesson::write_line(c, kBody, sj("BD=xcm とすると"));
   c.rt.line(c.X_a(kB), c.Y_a(kB), c.X_a(kD), c.Y_a(kD), kBody);
   right_angle_at(c, kC, kB, kD, 40);
-  dimension_arc(c, kB, kD, 5, "x", kHeading, kHeading, {.height = 20, .side = -1});
+  cw::lesson::draw_arc(c, {kB, kD, 20, -1, 5, kHeading, kHeading, sj("x")});
   cw::lesson::reveal_step(c);
 
   cw::lesson::write_column(c, kAnswer2Working);
@@ -176,12 +169,9 @@ void exercise3_answers(Ctx& c) {
   answer_page(c, "3", 5);
 
   // (ア): the legs 8 and 6 units, the hypotenuse c.
-  set_plain_frame(c, 800, 50, 10, 9, 30);
-  set_grid_point(c, kTopA, 9, 8);
-  set_grid_point(c, kTopB, 1, 2);
-  set_grid_point(c, kTopC, 9, 2);
-  set_grid_point(c, kTopLabel, 0, 9);
-  draw_point_polygon(c, {kTopA, kTopB, kTopC}, kBody, kBody, "A");
+  cw::lesson::set_frame(c, {800, 50, 10, 9, 30});
+  cw::lesson::set_grid_points(c, {{kTopA, 9, 8}, {kTopB, 1, 2}, {kTopC, 9, 2}, {kTopLabel, 0, 9}});
+  cw::lesson::draw_outline(c, {kTopA, kTopB, kTopC}, "A", 10, {.sides = kBody, .labels = kBody});
   cw::lesson::draw_text(c, c.X_a(kTopLabel), c.Y_a(kTopLabel), kHeading, sj("(ア)"));
   side_length(c, kTopA, kTopB, "c");
   side_length(c, kTopB, kTopC, "8cm");
@@ -190,11 +180,9 @@ void exercise3_answers(Ctx& c) {
   cw::lesson::reveal_step(c);
 
   // (イ), in the frame right under the first: the same shape, the hypotenuse 8 cm and the leg b.
-  set_plain_frame(c, c.GX1, c.GY2, 10, 10, 30);
-  set_grid_point(c, kLowD, 9, 8);
-  set_grid_point(c, kLowE, 1, 2);
-  set_grid_point(c, kLowF, 9, 2);
-  draw_point_polygon(c, {kLowD, kLowE, kLowF}, kBody, kBody, "D");
+  cw::lesson::set_frame(c, {c.GX1, c.GY2, 10, 10, 30});
+  cw::lesson::set_grid_points(c, {{kLowD, 9, 8}, {kLowE, 1, 2}, {kLowF, 9, 2}});
+  cw::lesson::draw_outline(c, {kLowD, kLowE, kLowF}, "D", 10, {.sides = kBody, .labels = kBody});
   cw::lesson::draw_text(c, c.GX1, c.GY1, kHeading, sj("(イ)"));
   side_length(c, kLowD, kLowE, "8cm");
   side_length(c, kLowE, kLowF, "6cm");

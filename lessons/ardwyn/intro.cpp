@@ -8,11 +8,11 @@
 #include "courseware/figures/dimension.h"
 #include "courseware/figures/frame.h"
 #include "courseware/figures/polygon.h"
+#include "courseware/lesson/figure_points.h"
 #include "courseware/lesson/scene.h"
 #include "courseware/lesson/skeleton.h"
 #include "courseware/runtime/keyboard.h"
 #include "lessons/ardwyn/ardwyn.h"
-#include "lessons/ardwyn/figure_parts.h"
 
 namespace ardwyn {
 
@@ -22,6 +22,8 @@ using cw::sj;
 using cw::sng;
 using cw::Text;
 using cw::lesson::draw_text;
+using cw::lesson::point;
+using cw::lesson::set_angle_points;
 
 namespace {
 
@@ -50,29 +52,12 @@ const cw::lesson::ItemMenu& intro_menu() {
 // The frame of both pictures: 40 x 40 units of 16 px from (48, 50), no graph paper; its origin
 // is (48, 690).
 void set_intro_frame(Ctx& c) {
-  c.GGX = 48;
-  c.GGY = 50;
-  c.YOKO = 40;
-  c.TATE = 40;
-  c.CCC2 = 15;
-  c.SIZE = 16;
-  cw::set_figure_frame(c);
-}
-
-// Point i given in grid units (y upwards), converted in place to px.
-void set_point(Ctx& c, int i, double gx, double gy) {
-  c.X_a(i) = sng(gx);
-  c.Y_a(i) = sng(gy);
-  c.X_a(i) = sng(c.GX0 + c.SIZE * c.X_a(i));
-  c.Y_a(i) = sng(c.GY0 - c.SIZE * c.Y_a(i));
+  cw::lesson::set_frame(c, {.x = 48, .y = 50, .columns = 40, .rows = 40, .size = 16});
 }
 
 // The start shape: BC 12 cm, the height AH 8 cm, H 2 cm left of C.
 void set_start_shape(Ctx& c) {
-  set_point(c, kH, 25, 15);
-  set_point(c, kA, 25, 23);
-  set_point(c, kB, 15, 15);
-  set_point(c, kC, 27, 15);
+  cw::lesson::set_grid_points(c, {{kH, 25, 15}, {kA, 25, 23}, {kB, 15, 15}, {kC, 27, 15}});
 }
 
 // The distance between points i and j, in px.
@@ -87,23 +72,10 @@ void step_from(Ctx& c, int to, int from, double r, double d) {
   c.Y_a(to) = sng(c.Y_a(from) - r * std::sin(d));
 }
 
-cw::Point pt(Ctx& c, int i) {
-  return {c.X_a(i), c.Y_a(i)};
-}
-
 // The side label of the segment from point p to point q: a dimension arc of dots in the page
-// colour, its letter in the colour CCC1 holds.
+// colour, its letter in colour 13 as the square letters.
 void side_letter(Ctx& c, int p, int q, double step_degrees, const char* letter) {
-  c.CCC2 = 15;
-  c.HOUKOU = 1;
-  c.TAKASA = 20;
-  c.ZX0 = c.X_a(p);
-  c.ZY0 = c.Y_a(p);
-  c.ZX1 = c.X_a(q);
-  c.ZY1 = c.Y_a(q);
-  c.HABA = sng(step_degrees);
-  c.AAA_s = sj(letter);
-  cw::draw_dimension_arc(c);
+  cw::lesson::draw_arc(c, {p, q, 20, 1, step_degrees, 15, 13, sj(letter)});
 }
 
 bool is_reshape_key(const Text& k) {
@@ -168,29 +140,19 @@ void draw_squares_figure(Ctx& c) {
   step_from(c, 9, kA, c.RB, c.HHBB);
 
   c.rt.set_draw_width(5);
-  c.rt.connect_fill({pt(c, kA), pt(c, kB), pt(c, 5), pt(c, 4), pt(c, kA)}, 3, 12);
-  c.rt.connect_fill({pt(c, kB), pt(c, kC), pt(c, 7), pt(c, 6), pt(c, kB)}, 3, 8);
-  c.rt.connect_fill({pt(c, kC), pt(c, kA), pt(c, 9), pt(c, 8), pt(c, kC)}, 3, 8);
+  c.rt.connect_fill({point(c, kA), point(c, kB), point(c, 5), point(c, 4), point(c, kA)}, 3, 12);
+  c.rt.connect_fill({point(c, kB), point(c, kC), point(c, 7), point(c, 6), point(c, kB)}, 3, 8);
+  c.rt.connect_fill({point(c, kC), point(c, kA), point(c, 9), point(c, 8), point(c, kC)}, 3, 8);
 
   // The triangle over the squares' inner edges, with the letters A, B, C.
-  for (int k = 1; k <= 3; ++k) {
-    c.G_a(k, 1) = c.X_a(k);
-    c.G_a(k, 2) = c.Y_a(k);
-  }
-  c.KAKU = 3;
-  c.SIZE1 = 5;
-  c.CCC2 = 3;
-  c.CCC1 = 5;
-  c.NAGASA = 20;
-  c.AAA_s = sj("A");
-  cw::draw_polygon(c);
+  cw::lesson::draw_outline(c, {kA, kB, kC}, "A", 20, {.sides = 3, .labels = 5});
 
   // The square letters, placed from the middle of a diagonal of each square.
   draw_text(c, (c.X_a(kA) + c.X_a(5)) / 2 - 20, (c.Y_a(kA) + c.Y_a(5)) / 2 - 20, 13, sj("R"));
   draw_text(c, (c.X_a(kB) + c.X_a(7)) / 2 - 40, (c.Y_a(kB) + c.Y_a(7)) / 2 - 20, 13, sj("P"));
   draw_text(c, (c.X_a(kC) + c.X_a(9)) / 2, (c.Y_a(kC) + c.Y_a(9)) / 2 - 20, 13, sj("Q"));
 
-  // The side letters, outside the triangle over the square on each side (CCC1 is still 13).
+  // The side letters, outside the triangle over the square on each side.
   c.rt.set_draw_width(3);
   side_letter(c, kA, kB, 3, "c");
   side_letter(c, kB, kC, 4, "a");
@@ -208,9 +170,7 @@ void show_intro_conclusion(Ctx& c) {
 void reshape_triangle_scene(Ctx& c) {
   set_intro_frame(c);
   set_start_shape(c);
-  set_point(c, kTextColumn, 53, 33);
-  set_point(c, kLengths, 53, 21);
-  set_point(c, kConclusion, 53, 8);
+  cw::lesson::set_grid_points(c, {{kTextColumn, 53, 33}, {kLengths, 53, 21}, {kConclusion, 53, 8}});
 
   // The prompt over the first picture; its key only brings up the start shape.
   c.CCC1 = 0;
@@ -235,11 +195,7 @@ void redraw_reshaped_triangle(Ctx& c) {
   const double x = c.X_a(kTextColumn), y = c.Y_a(kTextColumn);
   draw_text(c, x, y - 60, 7, sj("∠C=") + c.T_s_a(1) + sj("°"));
   if (c.T_s_a(1) == "90") {
-    set_angle_points(c, kC, kA, kB);
-    c.CCC2 = 5;
-    c.NAGASA = 30;
-    c.ITI = -1;
-    cw::draw_right_angle_mark(c);
+    cw::lesson::draw_mark(c, {kC, kA, kB, 30, -1});
   }
 
   // Areas in cm²: whole numbers, so P+Q equals R exactly when the angle at C is right. Each value

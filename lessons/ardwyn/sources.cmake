@@ -1,7 +1,6 @@
 set(ardwyn_SOURCES
   ardwyn/main_menu.cpp
   ardwyn/intro.cpp
-  ardwyn/figure_parts.cpp
   ardwyn/statement.cpp
   ardwyn/answer_proof.cpp
   ardwyn/theorem.cpp

@@ -1,6 +1,6 @@
 #include "lessons/ardwyn/statement.h"
 
-#include "lessons/ardwyn/figure_parts.h"
+#include "courseware/lesson/figure_points.h"
 
 namespace ardwyn {
 
@@ -11,21 +11,19 @@ constexpr int kC = 3;
 }  // namespace
 
 void draw_statement_triangle(cw::Ctx& c, double frame_top) {
-  set_plain_frame(c, 72, frame_top, 8, 6, 50);
+  cw::lesson::set_frame(c, {72, frame_top, 8, 6, 50});
   c.rt.set_draw_width(5);
 
   // B first; A and C are placed from it.
   const double bx = 1, by = 1;
   const double ax = bx + 6, ay = by + 4;
-  set_grid_point(c, kB, bx, by);
-  set_grid_point(c, kA, ax, ay);
-  set_grid_point(c, kC, ax, by);
+  cw::lesson::set_grid_points(c, {{kB, bx, by}, {kA, ax, ay}, {kC, ax, by}});
 
-  draw_point_polygon(c, {kA, kB, kC}, 0, 0, "A");
-  mark_right_angle(c, kC, kA, kB);
-  dimension_arc(c, kA, kB, 5, "c", 3, 3);
-  dimension_arc(c, kB, kC, 8, "a", 3, 3);
-  dimension_arc(c, kC, kA, 9, "b", 3, 3);
+  cw::lesson::draw_outline(c, {kA, kB, kC}, "A");
+  cw::lesson::draw_mark(c, {kC, kA, kB, 25, -1});
+  cw::lesson::draw_arc(c, {kA, kB, 20, 1, 5, 3, 3, cw::sj("c")});
+  cw::lesson::draw_arc(c, {kB, kC, 20, 1, 8, 3, 3, cw::sj("a")});
+  cw::lesson::draw_arc(c, {kC, kA, 20, 1, 9, 3, 3, cw::sj("b")});
 }
 
 }  // namespace ardwyn

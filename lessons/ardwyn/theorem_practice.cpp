@@ -9,10 +9,10 @@
 
 #include "courseware/core/prompts.h"
 #include "courseware/formula/surds.h"
+#include "courseware/lesson/figure_points.h"
 #include "courseware/lesson/random_draw.h"
 #include "courseware/lesson/scene.h"
 #include "lessons/ardwyn/ardwyn.h"
-#include "lessons/ardwyn/figure_parts.h"
 
 namespace ardwyn {
 
@@ -53,17 +53,17 @@ struct Turn {
 };
 
 void draw_practice_figure(Ctx& c, const Turn& t) {
-  set_plain_frame(c, t.half.frame_left, 90, 10, 4, 50);
+  cw::lesson::set_frame(c, {t.half.frame_left, 90, 10, 4, 50});
   c.rt.set_draw_width(5);
-  set_grid_point(c, kTop, 9, 4);
-  set_grid_point(c, kLeftEnd, 9 - 3 * cw::divide(t.h, t.v), 1);
-  set_grid_point(c, kRightAngle, 9, 1);
-  set_grid_point(c, kLabel, t.half.label_x, 4);
-  draw_point_polygon(c, {kTop, kLeftEnd, kRightAngle}, 0, 0, "");
-  mark_right_angle(c, kRightAngle, kTop, kLeftEnd);
-  dimension_arc(c, kTop, kLeftEnd, 5, t.hypotenuse, 3, 0);
-  dimension_arc(c, kLeftEnd, kRightAngle, 8, t.horizontal, 3, 0);
-  dimension_arc(c, kRightAngle, kTop, 9, t.vertical, 3, 0);
+  cw::lesson::set_grid_points(c, {{kTop, 9, 4},
+                                  {kLeftEnd, 9 - 3 * cw::divide(t.h, t.v), 1},
+                                  {kRightAngle, 9, 1},
+                                  {kLabel, t.half.label_x, 4}});
+  cw::lesson::draw_outline(c, {kTop, kLeftEnd, kRightAngle}, "");
+  cw::lesson::draw_mark(c, {kRightAngle, kTop, kLeftEnd, 25, -1});
+  cw::lesson::draw_arc(c, {kTop, kLeftEnd, 20, 1, 5, 3, 0, t.hypotenuse});
+  cw::lesson::draw_arc(c, {kLeftEnd, kRightAngle, 20, 1, 8, 3, 0, t.horizontal});
+  cw::lesson::draw_arc(c, {kRightAngle, kTop, 20, 1, 9, 3, 0, t.vertical});
   cw::lesson::draw_text(c, c.X_a(kLabel), c.Y_a(kLabel), colour::kBody, sj(t.label));
 }
 

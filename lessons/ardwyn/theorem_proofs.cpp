@@ -1,12 +1,14 @@
 // Ardwyn's item 2: the two proofs of the theorem, each a figure revealed step by step and a proof
 // written with four answer boxes that the learner's keys fill one by one.
-#include "courseware/formula/cells.h"
+#include "courseware/lesson/cell.h"
+#include "courseware/lesson/figure_points.h"
 #include "courseware/lesson/scene.h"
 #include "lessons/ardwyn/answer_proof.h"
 #include "lessons/ardwyn/ardwyn.h"
-#include "lessons/ardwyn/figure_parts.h"
 
 namespace ardwyn {
+
+using cw::lesson::point;
 
 using cw::Ctx;
 using cw::sj;
@@ -72,38 +74,26 @@ void first_proof_points(Ctx& c) {
   const double bx = ax - 4, by = ay - 3;
   const double p8x = bx - 3, p8y = ay + 1;
   const double p9x = ax - 3, p9y = ay + 4;
-  set_grid_point(c, kA, ax, ay);
-  set_grid_point(c, kB, bx, by);
-  set_grid_point(c, kC, ax, by);
-  set_grid_point(c, kOnDE, p8x, p8y);
-  set_grid_point(c, kOnDF, p9x, p9y);
-  set_grid_point(c, kD, p8x, p9y);
-  set_grid_point(c, kE, p8x, by);
-  set_grid_point(c, kF, ax, p9y);
+  cw::lesson::set_grid_points(c, {{kA, ax, ay},
+                                  {kB, bx, by},
+                                  {kC, ax, by},
+                                  {kOnDE, p8x, p8y},
+                                  {kOnDF, p9x, p9y},
+                                  {kD, p8x, p9y},
+                                  {kE, p8x, by},
+                                  {kF, ax, p9y}});
 }
 
 // The side labels of triangle ABC: c on AB, a on BC, b on CA, dots and letters in one colour.
-void triangle_side_arcs(Ctx& c, double col) {
-  dimension_arc(c, kA, kB, 3, "c", col, col);
-  dimension_arc(c, kB, kC, 4, "a", col, col);
-  dimension_arc(c, kC, kA, 5, "b", col, col);
+void triangle_side_arcs(Ctx& c, int col) {
+  cw::lesson::draw_arc(c, {kA, kB, 20, 1, 3, col, col, sj("c")});
+  cw::lesson::draw_arc(c, {kB, kC, 20, 1, 4, col, col, sj("a")});
+  cw::lesson::draw_arc(c, {kC, kA, 20, 1, 5, col, col, sj("b")});
 }
 
 // A square standing on a side: a centred cell with its top-left corner at point k.
 void side_square(Ctx& c, int k, double side, const char* area) {
-  c.X = c.X_a(k);
-  c.Y = c.Y_a(k);
-  c.HABA = cw::sng(side);
-  c.TATE = cw::sng(side);
-  c.CCC2 = 3;
-  c.CCC3 = 8;
-  c.CCC1 = 13;
-  c.A_s = sj(area);
-  cw::draw_cell_centered(c);
-}
-
-cw::Point pt(Ctx& c, int k) {
-  return {c.X_a(k), c.Y_a(k)};
+  cw::lesson::centred_cell(c, {c.X_a(k), c.Y_a(k), side, side, 3, 8, 13}, sj(area));
 }
 
 // --- the second proof: points of X(), Y()
@@ -121,14 +111,14 @@ void second_proof_points(Ctx& c) {
   const double fx = ex, fy = ey - (a - b);
   const double gx = fx + (a - b), gy = cy;
   const double hx = gx, hy = gy + (a - b);
-  set_grid_point(c, kA, ax, ay);
-  set_grid_point(c, kB, bx, by);
-  set_grid_point(c, kC, cx, cy);
-  set_grid_point(c, 4, dx, dy);
-  set_grid_point(c, kE2, ex, ey);
-  set_grid_point(c, kF2, fx, fy);
-  set_grid_point(c, kG2, gx, gy);
-  set_grid_point(c, kH2, hx, hy);
+  cw::lesson::set_grid_points(c, {{kA, ax, ay},
+                                  {kB, bx, by},
+                                  {kC, cx, cy},
+                                  {4, dx, dy},
+                                  {kE2, ex, ey},
+                                  {kF2, fx, fy},
+                                  {kG2, gx, gy},
+                                  {kH2, hx, hy}});
 }
 
 // The longer leg of each of the four triangles, from an outer corner along a side of the inner
@@ -149,15 +139,15 @@ constexpr LegAndMark kLegs[] = {
 void first_proof_scene(Ctx& c) {
   // 1: the triangle with its sides labelled.
   proof_headings(c, "直角三角形ABCで", "∠C=90°ならば a^2+b^2=c^2");
-  set_plain_frame(c, 792, 100, 10, 11, 45);
+  cw::lesson::set_frame(c, {792, 100, 10, 11, 45});
   c.rt.set_draw_width(5);
   first_proof_points(c);
   c.X_s_a(1) = "";
   c.X_s_a(2) = "";
   c.X_s_a(3) = sj("C");
-  draw_point_polygon(c, {kA, kB, kC}, 3, colour::kAnswer, "1");
+  cw::lesson::draw_outline(c, {kA, kB, kC}, "1", 10, {.sides = 3, .labels = colour::kAnswer});
   triangle_side_arcs(c, 0);
-  mark_right_angle(c, kC, kA, kB);
+  cw::lesson::draw_mark(c, {kC, kA, kB, 25, -1});
   draw_text(c, c.X_a(kA) + 10, c.Y_a(kA) - 45, colour::kAnswer, sj("A"));
   draw_text(c, c.X_a(kB) - 45, c.Y_a(kB) + 10, colour::kAnswer, sj("B"));
   cw::lesson::reveal_step(c);
@@ -165,7 +155,8 @@ void first_proof_scene(Ctx& c) {
   // 2: the squares on the sides; their fills cover the black arcs, drawn again in white.
   side_square(c, kB, 4 * c.SIZE, "a^2");
   side_square(c, kA, 3 * c.SIZE, "b^2");
-  c.rt.connect_fill({pt(c, kA), pt(c, kB), pt(c, kOnDE), pt(c, kOnDF), pt(c, kA)}, 3, 12);
+  c.rt.connect_fill({point(c, kA), point(c, kB), point(c, kOnDE), point(c, kOnDF), point(c, kA)}, 3,
+                    12);
   draw_text(c, (c.X_a(kA) + c.X_a(kOnDE)) / 2 - 20, (c.Y_a(kA) + c.Y_a(kOnDE)) / 2 - 20, 13,
             sj("c^2"));
   draw_text(c, c.X_a(kA) + 10, c.Y_a(kA) - 45, colour::kAnswer, sj("A"));
@@ -179,10 +170,10 @@ void first_proof_scene(Ctx& c) {
   c.X_s_a(2) = sj("E");
   c.X_s_a(3) = "";
   c.X_s_a(4) = sj("F");
-  draw_point_polygon(c, {kD, kE, kC, kF}, 3, colour::kAnswer, "1");
-  mark_right_angle(c, kF, kA, kOnDF);
-  mark_right_angle(c, kD, kOnDE, kOnDF);
-  mark_right_angle(c, kE, kOnDE, kB);
+  cw::lesson::draw_outline(c, {kD, kE, kC, kF}, "1", 10, {.sides = 3, .labels = colour::kAnswer});
+  cw::lesson::draw_mark(c, {kF, kA, kOnDF, 25, -1});
+  cw::lesson::draw_mark(c, {kD, kOnDE, kOnDF, 25, -1});
+  cw::lesson::draw_mark(c, {kE, kOnDE, kB, 25, -1});
   cw::lesson::reveal_step(c);
 
   // 4: the sides of the four triangles: c white on the square on AB, a and b black outside.
@@ -191,9 +182,9 @@ void first_proof_scene(Ctx& c) {
     c.T_a(k) = static_cast<float>(kArcFrom[k - 1]);
     c.F_a(k) = static_cast<float>(kArcTo[k - 1]);
   }
-  auto arc = [&c](int k, double step, const char* letter, double col) {
-    dimension_arc(c, static_cast<int>(c.T_a(k)), static_cast<int>(c.F_a(k)), step, letter, col,
-                  col);
+  auto arc = [&c](int k, double step, const char* letter, int col) {
+    cw::lesson::draw_arc(c, {static_cast<int>(c.T_a(k)), static_cast<int>(c.F_a(k)), 20, 1, step,
+                             col, col, sj(letter)});
   };
   for (int i = 1; i <= 3; ++i) {
     arc(i, 3, "c", colour::kPage);
@@ -211,21 +202,21 @@ void first_proof_scene(Ctx& c) {
 void second_proof_scene(Ctx& c) {
   // 1: the square on the hypotenuse, the inner square, the four legs and their right angles.
   proof_headings(c, "別証　直角三角形ABEで", "∠E=90°ならば a^2+b^2=c^2");
-  set_plain_frame(c, 756, 100, 10, 10, 50);
+  cw::lesson::set_frame(c, {756, 100, 10, 10, 50});
   c.rt.set_draw_width(5);
   second_proof_points(c);
-  draw_point_polygon(c, {kA, kB, kC, 4}, 3, 3, "A");
-  draw_point_polygon(c, {kE2, kF2, kG2, kH2}, 3, 3, "E");
+  cw::lesson::draw_outline(c, {kA, kB, kC, 4}, "A", 10, {.sides = 3, .labels = 3});
+  cw::lesson::draw_outline(c, {kE2, kF2, kG2, kH2}, "E", 10, {.sides = 3, .labels = 3});
   for (const LegAndMark& l : kLegs) {
     c.rt.line(c.X_a(l.from), c.Y_a(l.from), c.X_a(l.to), c.Y_a(l.to), 3);
-    mark_right_angle(c, l.vertex, l.ray1, l.ray2);
+    cw::lesson::draw_mark(c, {l.vertex, l.ray1, l.ray2, 25, -1});
   }
   cw::lesson::reveal_step(c);
 
   // 2: the sides of triangle ABE.
-  dimension_arc(c, kA, kB, 5, "c", 0, 0);
-  dimension_arc(c, kB, kE2, 8, "a", 0, 0);
-  dimension_arc(c, kE2, kA, 9, "b", 0, 0);
+  cw::lesson::draw_arc(c, {kA, kB, 20, 1, 5, 0, 0, sj("c")});
+  cw::lesson::draw_arc(c, {kB, kE2, 20, 1, 8, 0, 0, sj("a")});
+  cw::lesson::draw_arc(c, {kE2, kA, 20, 1, 9, 0, 0, sj("b")});
   cw::lesson::reveal_step(c);
 
   // 3: the proof with its blank boxes, then the answers one per key.

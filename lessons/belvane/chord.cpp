@@ -2,12 +2,9 @@
 
 #include <cmath>
 
-#include "courseware/figures/frame.h"
 #include "courseware/lesson/figure_points.h"
-#include "courseware/figures/ticks.h"
 #include "courseware/lesson/scene.h"
 #include "courseware/lesson/skeleton.h"
-#include "lessons/belvane/figure_points.h"
 
 namespace belvane {
 
@@ -43,17 +40,8 @@ const FigureLayout& layout_of(const ChordRow& row) {
 }
 
 void set_figure(Ctx& c, const FigureLayout& f) {
-  c.YOKO = sng(f.columns);
-  c.TATE = sng(f.rows);
-  c.SIZE = 40;
-  c.GGX = 660;
-  c.GGY = 70;
-  c.CCC2 = 15;
-  cw::set_figure_frame(c);
-
-  c.X_a(kO) = sng(f.ox);
-  c.Y_a(kO) = sng(f.oy);
-  to_pixels(c, kO, kO);
+  cw::lesson::set_frame(c, {.x = 660, .y = 70, .columns = f.columns, .rows = f.rows, .size = 40});
+  cw::lesson::set_grid_points(c, {{kO, f.ox, f.oy}});
 
   c.R1 = sng(kRadiusUnits * c.SIZE);
   c.DHRA = sng(f.a_degrees * c.PI / 180);
@@ -68,7 +56,7 @@ void set_figure(Ctx& c, const FigureLayout& f) {
 
 // A point's letter in colour 0, moved from the point by (dx, dy).
 void letter(Ctx& c, int p, double dx, double dy, std::string_view text) {
-  cw::lesson::draw_text(c, c.X_a(p) + dx, c.Y_a(p) + dy, 0, sj(text));
+  cw::lesson::draw_label(c, {p, dx, dy, text, 0});
 }
 
 // The arc on OH or AH, its label in colour 3: each side keeps its side of the segment in every
@@ -76,35 +64,24 @@ void letter(Ctx& c, int p, double dx, double dy, std::string_view text) {
 void side_arc(Ctx& c, ChordSide side, std::string_view label, int dots, double step,
               double bulge = 20) {
   if (side == ChordSide::kOH)
-    dimension_arc(c, kO, kH, sj(label),
-                  {.side = -1, .dots = dots, .label_colour = 3, .step = step, .bulge = bulge});
+    cw::lesson::draw_arc(c, {kO, kH, bulge, -1, step, dots, 3, sj(label)});
   else
-    dimension_arc(c, kA, kH, sj(label),
-                  {.side = 1, .dots = dots, .label_colour = 3, .step = step, .bulge = bulge});
+    cw::lesson::draw_arc(c, {kA, kH, bulge, 1, step, dots, 3, sj(label)});
 }
 
 void radius_arc(Ctx& c, std::string_view label, int dots) {
-  dimension_arc(c, kO, kA, sj(label), {.side = 1, .dots = dots, .label_colour = 3, .step = 5});
+  cw::lesson::draw_arc(c, {kO, kA, 20, 1, 5, dots, 3, sj(label)});
 }
 
 // `count` equal ticks across the segment from p to q.
 void equal_ticks(Ctx& c, int p, int q, int count) {
-  c.AX = c.X_a(p);
-  c.AY = c.Y_a(p);
-  c.BX = c.X_a(q);
-  c.BY = c.Y_a(q);
-  c.HONSU = sng(count);
-  c.AIDA = 8;
-  c.NAGASA = 10;
-  c.CCC2 = 3;
-  c.ITI = 0;
-  cw::draw_equal_ticks(c);
+  cw::lesson::draw_tick(c, p, q, 10, count);
 }
 
 // The lower half of the circle through A and B, its centre dot and the letter O.
 void half_circle(Ctx& c) {
   c.rt.circle(c.X_a(kO), c.Y_a(kO), c.R1, 0, 0, 0.5, 1);
-  c.rt.fill_circle(c.X_a(kO), c.Y_a(kO), 4, 0, 0);
+  cw::lesson::draw_dot(c, kO, 4, 0);
   letter(c, kO, -16, -46, "O");
 }
 
@@ -127,7 +104,7 @@ void example_opening(Ctx& c, const ChordRow& row) {
   chord_letters(c);
   radius_arc(c, row.radius_text, 3);
   side_arc(c, row.given, row.given_text, 0, 5, 0);
-  right_angle_mark(c, kH, kA, kO, 30, 3, -1);
+  cw::lesson::draw_mark(c, {kH, kA, kO, 30, -1, 3});
   cw::lesson::reveal_step(c);
 
   cw::lesson::write_line(c, 0, sj("垂線OHをひくと、"), 50);
@@ -156,7 +133,7 @@ void answer_opening(Ctx& c, const ChordRow& row) {
   radius_arc(c, row.radius_text, row.arc_colour);
   foot_of_perpendicular(c);
   side_arc(c, row.given, row.given_text, row.arc_colour, 8);
-  right_angle_mark(c, kH, kO, kA, 30, 5, 1);
+  cw::lesson::draw_mark(c, {kH, kO, kA, 30, 1});
   equal_ticks(c, kA, kH, 1);
   equal_ticks(c, kH, kB, 1);
   cw::lesson::reveal_step(c);

@@ -7,7 +7,6 @@
 #include "courseware/lesson/skeleton.h"
 #include "lessons/belvane/belvane.h"
 #include "lessons/belvane/chord.h"
-#include "lessons/belvane/figure_points.h"
 
 namespace belvane {
 
@@ -100,7 +99,7 @@ constexpr int kPointC = 3;
 
 // A leg or the hypotenuse: dots in colour 9, the label in 5.
 void example_arc(Ctx& c, int p, int q, double side, const char* label) {
-  dimension_arc(c, p, q, sj(label), {.side = side, .dots = 9, .label_colour = 5, .step = 5});
+  cw::lesson::draw_arc(c, {p, q, 20, side, 5, 9, 5, sj(label)});
 }
 
 }  // namespace
@@ -137,39 +136,24 @@ void two_point_distance_example(Ctx& c) {
   cw::lesson::write_at(c, 36, 30, 3, sj("例題 2点A(5,4),B(-1,-3)の間の距離を求めなさい。"));
 
   // The plane from -3 to 7 across and -5 to 6 up, 30 px a unit, with its grid and numbers.
-  coordinate_plane(
+  cw::lesson::draw_plane(
       c, {.x_from = -3, .x_to = 7, .y_from = -5, .y_to = 6, .left = 880, .top = 120, .unit = 30});
-  plot_point(c, 5, 4, "A", 0, 0);
-  plot_point(c, -1, -3, "B", 0, 0);
+  cw::lesson::plot_point(c, {5, 4, "A"});
+  cw::lesson::plot_point(c, {-1, -3, "B"});
   reveal_step(c);
 
   // AB, with C taking the x of A and the y of B.
   c.rt.set_draw_width(5);
-  const double units[][2] = {{5, 4}, {-1, -3}, {5, -3}};
-  for (int k = kPointA; k <= kPointC; ++k) {
-    c.X_a(k) = sng(units[k - 1][0]);
-    c.Y_a(k) = sng(units[k - 1][1]);
-    to_pixels(c, k, k);
-  }
+  cw::lesson::set_grid_points(c, {{kPointA, 5, 4}, {kPointB, -1, -3}, {kPointC, 5, -3}});
   cw::lesson::draw_segment(c, kPointA, kPointB, 3);
   reveal_step(c);
 
   // The right triangle ABC; only C gets a letter here.
-  for (int k = kPointA; k <= kPointC; ++k) {
-    c.G_a(k, 1) = c.X_a(k);
-    c.G_a(k, 2) = c.Y_a(k);
-  }
   c.X_s_a(1) = "";
   c.X_s_a(2) = "";
   c.X_s_a(3) = sj("C");
-  c.KAKU = 3;
-  c.SIZE1 = 5;
-  c.CCC2 = 3;
-  c.CCC1 = 3;
-  c.NAGASA = 10;
-  c.AAA_s = sj("1");
-  cw::draw_polygon(c);
-  right_angle_mark(c, kPointC, kPointA, kPointB, 40, 5, 1);
+  cw::lesson::draw_outline(c, {kPointA, kPointB, kPointC}, "1", 10, {.sides = 3, .labels = 3});
+  cw::lesson::draw_mark(c, {kPointC, kPointA, kPointB, 40, 1});
   reveal_step(c);
 
   reveal_step(c, {{0, "   <解答>", 60}, {0, "BC=", 60}});

@@ -87,7 +87,7 @@ void draw_cuboid(Ctx& c) {
     const auto& k = f.corners;
     cw::lesson::draw_outline(c, {k[0], k[1], k[2], k[3]}, "1");
   }
-  for (const auto& e : kHiddenEdges) cw::lesson::draw_arc(c, {e[0], e[1], 0, 1, 7, 0, 0, {}});
+  for (const auto& e : kHiddenEdges) cw::lesson::draw_dotted_side(c, e[0], e[1], 7);
   cw::lesson::draw_label(c, {kE, -36, -40, "E", 0});
 }
 

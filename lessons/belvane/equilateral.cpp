@@ -145,9 +145,8 @@ void draw_piece(Ctx& c, Piece piece, const EquilateralTexts& texts) {
       cw::lesson::draw_arc(c, length_arc(kB, kD, 1, 0, texts.half_side_label));
       cw::lesson::draw_tick(c, kB, kD);
       cw::lesson::draw_tick(c, kD, kC);
-      c.rt.fill_circle(c.X_a(kD), c.Y_a(kD), 5, 0, 0);
-      // The letter is a figure label: the text cursor stays where it was.
-      cw::lesson::draw_text(c, c.X_a(kD) - 20, c.Y_a(kD) + 4, 0, sj("D"));
+      cw::lesson::draw_dot(c, kD, 5, 0);
+      cw::lesson::draw_label(c, {kD, -20, 4, "D", 0});
       break;
     }
     case Piece::kAltitude:

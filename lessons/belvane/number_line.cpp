@@ -41,7 +41,7 @@ void set_points(Ctx& c) {
 }
 
 void dot(Ctx& c, int i, int colour) {
-  c.rt.fill_circle(c.X_a(i), c.Y_a(i), 6, colour, colour);
+  cw::lesson::draw_dot(c, i, 6, colour);
 }
 
 // The perpendicular of height 1 at Pp, with its right angle towards 4.

@@ -8,7 +8,6 @@ set(belvane_SOURCES
   belvane/summit_view.cpp
   belvane/chord.cpp
   belvane/chord_distance.cpp
-  belvane/figure_points.cpp
   belvane/two_point_practice.cpp
   belvane/equilateral.cpp
   belvane/special_triangles.cpp

@@ -54,18 +54,6 @@ void set_ratio_figure(Ctx& c) {
                                   {kC2, 14, 1}});
 }
 
-// A side drawn dotted, without a label.
-DimensionArc dotted_side(int from, int to, double step) {
-  return {.from = from,
-          .to = to,
-          .height = 0,
-          .side = 1,
-          .step = step,
-          .dots = 0,
-          .label_colour = 0,
-          .label = {}};
-}
-
 // A side's length on a dotted arc 20 px high, in colour 5.
 DimensionArc side_length(int from, int to, const char* label) {
   return {.from = from,
@@ -95,12 +83,12 @@ void draw_ratio_outlines(Ctx& c) {
   c.X_s_a(2) = sj("A");
   c.X_s_a(3) = sj("B");
   cw::lesson::draw_outline(c, {kC1, kA1, kB1}, "1");
-  cw::lesson::draw_arc(c, dotted_side(kSquareCorner, kC1, 5));
-  cw::lesson::draw_arc(c, dotted_side(kSquareCorner, kA1, 5));
+  cw::lesson::draw_dotted_side(c, kSquareCorner, kC1, 5);
+  cw::lesson::draw_dotted_side(c, kSquareCorner, kA1, 5);
   cw::lesson::draw_mark(c, {.vertex = kB1, .ray1 = kA1, .ray2 = kC1, .size = 40, .iti = 1});
   cw::lesson::draw_outline(c, {kA2, kB2, kC2}, "A");
-  cw::lesson::draw_arc(c, dotted_side(kA2, kThirdCorner, 5));
-  cw::lesson::draw_arc(c, dotted_side(kC2, kThirdCorner, 7));
+  cw::lesson::draw_dotted_side(c, kA2, kThirdCorner, 5);
+  cw::lesson::draw_dotted_side(c, kC2, kThirdCorner, 7);
   cw::lesson::draw_mark(c, {.vertex = kC2, .ray1 = kA2, .ray2 = kB2, .size = 40, .iti = 1});
 }
 

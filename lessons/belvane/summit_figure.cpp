@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "courseware/figures/frame.h"
 #include "courseware/lesson/scene.h"
 #include "courseware/lesson/skeleton.h"
 #include "lessons/belvane/circles.h"
@@ -13,13 +12,11 @@ using cw::Ctx;
 using cw::sj;
 using cw::sng;
 
+using cw::lesson::point;
+
 namespace {
 
 constexpr double kPen = 5;
-
-cw::Point pt(Ctx& c, int i) {
-  return {c.X_a(i), c.Y_a(i)};
-}
 
 }  // namespace
 
@@ -52,22 +49,9 @@ void write_lines(Ctx& c, std::span<const SummitLine> lines) {
   }
 }
 
-void set_frame(Ctx& c, const Frame& frame) {
-  c.GGX = sng(frame.x);
-  c.GGY = sng(frame.y);
-  c.YOKO = sng(frame.columns);
-  c.TATE = sng(frame.rows);
-  c.SIZE = sng(frame.unit);
-  c.CCC2 = 15;
-  cw::set_figure_frame(c);
+void open_figure(Ctx& c, const cw::lesson::Frame& frame) {
+  cw::lesson::set_frame(c, frame);
   c.rt.set_draw_width(kPen);
-}
-
-void grid_point(Ctx& c, int i, double gx, double gy) {
-  c.X_a(i) = sng(gx);
-  c.Y_a(i) = sng(gy);
-  c.X_a(i) = sng(c.GX0 + double(c.SIZE) * c.X_a(i));
-  c.Y_a(i) = sng(c.GY0 - double(c.SIZE) * c.Y_a(i));
 }
 
 void earth_point(Ctx& c, int i, double degrees) {
@@ -77,34 +61,26 @@ void earth_point(Ctx& c, int i, double degrees) {
 }
 
 void set_earth_and_summit(Ctx& c) {
-  grid_point(c, kCentre, 10, 0);
-  grid_point(c, kSummit, 10, 12);
+  cw::lesson::set_grid_points(c, {{kCentre, 10, 0}, {kSummit, 10, 12}});
   c.R1 = sng(c.SIZE * 10.0);
   earth_point(c, kLeftFoot, 100);
   earth_point(c, kRightFoot, 80);
 }
 
 void draw_mountain(Ctx& c) {
-  c.rt.connect_fill({pt(c, kLeftFoot), pt(c, kSummit), pt(c, kRightFoot), pt(c, kLeftFoot)}, 0, 3);
+  c.rt.connect_fill(
+      {point(c, kLeftFoot), point(c, kSummit), point(c, kRightFoot), point(c, kLeftFoot)}, 0, 3);
 }
 
 void draw_earth(Ctx& c) {
   c.rt.circle(c.X_a(kCentre), c.Y_a(kCentre), c.R1, 0, 0.5, 0, 1);
 }
 
-void dot(Ctx& c, int i, double r, int colour) {
-  c.rt.fill_circle(c.X_a(i), c.Y_a(i), r, colour, colour);
-}
-
-void letter(Ctx& c, int i, double dx, double dy, int colour, std::string_view text) {
-  cw::lesson::draw_text(c, c.X_a(i) + dx, c.Y_a(i) + dy, colour, sj(text));
-}
-
 void draw_centre_and_summit(Ctx& c) {
-  dot(c, kCentre, 6, 0);
-  letter(c, kCentre, 10, -25, 3, "O");
-  dot(c, kSummit, 6, 0);
-  letter(c, kSummit, -14, -50, 3, "A");
+  cw::lesson::draw_dot(c, kCentre, 6, 0);
+  cw::lesson::draw_label(c, {kCentre, 10, -25, "O", 3});
+  cw::lesson::draw_dot(c, kSummit, 6, 0);
+  cw::lesson::draw_label(c, {kSummit, -14, -50, "A", 3});
 }
 
 void set_midpoint(Ctx& c) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "courseware/core/globals.h"
+#include "courseware/lesson/figure_points.h"
 
 namespace belvane::summit {
 
@@ -41,16 +42,8 @@ void write_lines(cw::Ctx& c, std::span<const SummitLine> lines);
 
 // --- the figure
 
-// A figure frame without graph paper: its top-left corner, its columns and rows, px per unit;
-// the pen width 5 again after it.
-struct Frame {
-  double x, y;
-  double columns, rows;
-  double unit;
-};
-void set_frame(cw::Ctx& c, const Frame& frame);
-// Point i entered in grid units (y upwards) and converted in place to pixels.
-void grid_point(cw::Ctx& c, int i, double gx, double gy);
+// The lesson library's figure frame (no graph paper), with the pen width 5 again after it.
+void open_figure(cw::Ctx& c, const cw::lesson::Frame& frame);
 // Point i on the circle of radius R1 around point 0, at `degrees` counterclockwise from the right.
 void earth_point(cw::Ctx& c, int i, double degrees);
 // O at grid (10, 0), A at grid (10, 12), R1 = 10 SIZE and the mountain's feet at 100 and 80
@@ -60,10 +53,6 @@ void set_earth_and_summit(cw::Ctx& c);
 void draw_mountain(cw::Ctx& c);
 // The upper half of the earth circle (radius R1 around point 0) in colour 0.
 void draw_earth(cw::Ctx& c);
-// A filled circle of radius r around point i, in one colour.
-void dot(cw::Ctx& c, int i, double r, int colour);
-// A figure letter (markup, UTF-8) at point i moved by (dx, dy).
-void letter(cw::Ctx& c, int i, double dx, double dy, int colour, std::string_view text);
 // The dots at O and A with their letters.
 void draw_centre_and_summit(cw::Ctx& c);
 

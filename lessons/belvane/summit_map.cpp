@@ -17,10 +17,7 @@ using namespace summit;
 namespace {
 
 // A map point in grid units (y upwards); one unit is 0.5 cm on the map, 45 px on the screen.
-struct MapPoint {
-  int index;
-  double x, y;
-};
+using MapPoint = cw::lesson::GridPoint;
 
 // The coast from the left edge of the map round to point 40. Points 1 to 37 are drawn first; 37
 // to 40 stay when the second set is entered.
@@ -84,7 +81,7 @@ constexpr SummitLine kConclusion[] = {
 
 // Enters the points of a set in grid units and converts them in place.
 void enter_points(Ctx& c, std::span<const MapPoint> points) {
-  for (const MapPoint& p : points) grid_point(c, p.index, p.x, p.y);
+  for (const MapPoint& p : points) cw::lesson::set_grid_points(c, {p});
 }
 
 void polyline(Ctx& c, std::span<const int> indexes) {
@@ -96,14 +93,14 @@ void polyline(Ctx& c, std::span<const int> indexes) {
 
 // The map square with the outline map, all in colour 0 at pen width 5.
 void draw_map(Ctx& c) {
-  set_frame(c, {600, 90, 12, 12, 45});
+  open_figure(c, {600, 90, 12, 12, 45});
   c.rt.box(c.GX1, c.GY1, c.GX2, c.GY2, 0);
   enter_points(c, kFirstSet);
   for (const auto& piece : kCoastFirstPart) polyline(c, piece);
   enter_points(c, kSecondSet);
   polyline(c, kCoastClosing);
   polyline(c, kLake);
-  for (const Island& island : kIslands) dot(c, island.point, island.radius, 0);
+  for (const Island& island : kIslands) cw::lesson::draw_dot(c, island.point, island.radius, 0);
 }
 
 }  // namespace
@@ -112,8 +109,8 @@ void summit_map_range(Ctx& c) {
   open_scene(c);
   draw_map(c);
   write_lines(c, kTask);
-  dot(c, kMountain, 6, 3);
-  letter(c, kMountain, -54, -50, 3, "富士山");
+  cw::lesson::draw_dot(c, kMountain, 6, 3);
+  cw::lesson::draw_label(c, {kMountain, -54, -50, "富士山", 3});
   cw::lesson::reveal_step(c);
   write_lines(c, kWorking);
   c.rt.circle(c.X_a(kMountain), c.Y_a(kMountain), sng(kRangeUnits * c.SIZE), 3);

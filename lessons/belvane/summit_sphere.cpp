@@ -1,8 +1,8 @@
 // Scene 1 of the summit item: a mountain on flat ground, where the line of sight from the summit
 // reaches every observer, then on the top of a sphere, where it reaches only as far as the point
 // of contact of the tangent from the summit.
-#include "courseware/lesson/scene.h"
 #include "courseware/lesson/figure_points.h"
+#include "courseware/lesson/scene.h"
 #include "lessons/belvane/belvane.h"
 #include "lessons/belvane/summit_figure.h"
 
@@ -49,7 +49,7 @@ void set_observers(Ctx& c) {
 
 // One observer and its line of sight, then a key wait.
 void show_observer(Ctx& c, const Observer& o) {
-  dot(c, o.point, 6, 3);
+  cw::lesson::draw_dot(c, o.point, 6, 3);
   cw::lesson::draw_segment(c, o.sight_from, kSummit, 7);
   cw::lesson::reveal_step(c);
 }
@@ -59,7 +59,7 @@ void show_observer(Ctx& c, const Observer& o) {
 void summit_flat_or_sphere(Ctx& c) {
   open_scene(c);
   write_lines(c, std::span(kOpening).first(1));
-  set_frame(c, {440, 90, 20, 14, 40});
+  open_figure(c, {440, 90, 20, 14, 40});
   set_earth_and_summit(c);
   set_observers(c);
   write_lines(c, std::span(kOpening).subspan(1));

@@ -5,9 +5,8 @@
 #include <cmath>
 
 #include "courseware/core/text_line.h"
-#include "courseware/lesson/figure_points.h"
 #include "courseware/figures/angles.h"
-#include "courseware/figures/dimension.h"
+#include "courseware/lesson/figure_points.h"
 #include "courseware/lesson/scene.h"
 #include "lessons/belvane/belvane.h"
 #include "lessons/belvane/summit_figure.h"
@@ -32,7 +31,7 @@ constexpr int kBelowSummit = 14;  // the point of circle O straight below A
 
 // Both scenes: the frame of 20 x 13 units of 40 px, O, A, the mountain's feet and O'.
 void set_tangent_figure(Ctx& c) {
-  set_frame(c, {440, 90, 20, 13, 40});
+  open_figure(c, {440, 90, 20, 13, 40});
   set_earth_and_summit(c);
   set_midpoint(c);
 }
@@ -60,7 +59,7 @@ void compass_arc(Ctx& c, int centre, int first, int second) {
   cw::lesson::set_angle_points(c, centre, first, second);
   c.ITI = 1;
   cw::compute_ray_angles(c);
-  dot(c, centre, 8, 7);
+  cw::lesson::draw_dot(c, centre, 8, 7);
   c.rt.circle(c.X_a(centre), c.Y_a(centre), c.R2, 7, c.HH2 - 0.05, c.HH1 + 0.05, 1);
 }
 
@@ -84,41 +83,28 @@ constexpr SummitLine kLengthWorking[] = {
     {Place::kColumn, 3, "x=!48180.914176ﾝ", 60, true},
 };
 
-// A dotted dimension arc over the segment from point p to point q, its label in colour 3.
-struct DimensionArc {
+// A dotted dimension arc over the segment from point p to point q, dots in colour 7, its label
+// in colour 3.
+struct LengthArc {
   int from, to;
-  double side;  // HOUKOU: 1 to the right of the way from p to q, -1 to its left
-  double step;  // HABA, degrees
+  double side;  // 1 to the right of the way from p to q, -1 to its left
+  double step;  // degrees
   double height;
   std::string_view label;
 };
-constexpr DimensionArc kLengths[] = {
+constexpr LengthArc kLengths[] = {
     {kCentre, kLeftContact, -1, 5, 20, "r=6378km"},    // OB, away from A
     {kSummit, kBelowSummit, -1, 10, 40, "h=3.776km"},  // the height, right of A
     {kCentre, kBelowSummit, 1, 5, 20, "rkm"},          // the radius below A, right of it
 };
 
-void dimension_arc(Ctx& c, const DimensionArc& arc) {
-  c.ZX0 = c.X_a(arc.from);
-  c.ZY0 = c.Y_a(arc.from);
-  c.ZX1 = c.X_a(arc.to);
-  c.ZY1 = c.Y_a(arc.to);
-  c.CCC1 = 3;
-  c.CCC2 = 7;
-  c.HOUKOU = sng(arc.side);
-  c.HABA = sng(arc.step);
-  c.TAKASA = sng(arc.height);
-  c.AAA_s = sj(arc.label);
-  cw::draw_dimension_arc(c);
+void length_arc(Ctx& c, const LengthArc& arc) {
+  cw::lesson::draw_arc(c, {arc.from, arc.to, arc.height, arc.side, arc.step, 7, 3, sj(arc.label)});
 }
 
 // The right angle at B between BA and BO.
 void right_angle_at_contact(Ctx& c) {
-  cw::lesson::set_angle_points(c, kLeftContact, kSummit, kCentre);
-  c.NAGASA = 20;
-  c.CCC2 = 5;
-  c.ITI = -1;
-  cw::draw_right_angle_mark(c);
+  cw::lesson::draw_mark(c, {kLeftContact, kSummit, kCentre, 20, -1});
 }
 
 // The result of the tangent construction, reduced to what the length needs: OA, the left point
@@ -135,7 +121,7 @@ void draw_length_figure(Ctx& c) {
   find_points_of_contact(c);
   c.X_a(kLeftContact) = c.X3;
   c.Y_a(kLeftContact) = c.Y3;
-  letter(c, kLeftContact, -46, -25, 3, "B");
+  cw::lesson::draw_label(c, {kLeftContact, -46, -25, "B", 3});
   tangent_end(c, kLeftTangentEnd, kLeftContact);
   cw::lesson::draw_segment(c, kSummit, kLeftTangentEnd, 0);
   cw::lesson::draw_segment(c, kCentre, kLeftContact, 0);
@@ -172,8 +158,8 @@ void summit_tangent_point(Ctx& c) {
   // The line through the crossings bisects OA at O'.
   cw::lesson::draw_segment(c, kLeftCrossing, kRightCrossing, 0);
   cw::lesson::reveal_step(c);
-  dot(c, kMidpoint, 4, 0);
-  letter(c, kMidpoint, -46, 6, 0, "O'");
+  cw::lesson::draw_dot(c, kMidpoint, 4, 0);
+  cw::lesson::draw_label(c, {kMidpoint, -46, 6, "O'", 0});
   cw::lesson::reveal_step(c);
 
   // The circle on OA as diameter meets circle O at the points of contact.
@@ -185,10 +171,10 @@ void summit_tangent_point(Ctx& c) {
   c.Y_a(kLeftContact) = c.Y3;
   c.X_a(kRightContact) = c.X4;
   c.Y_a(kRightContact) = c.Y4;
-  dot(c, kLeftContact, 6, 5);
-  letter(c, kLeftContact, -46, -25, 5, "B");
-  dot(c, kRightContact, 6, 5);
-  letter(c, kRightContact, 10, -25, 5, "B");
+  cw::lesson::draw_dot(c, kLeftContact, 6, 5);
+  cw::lesson::draw_label(c, {kLeftContact, -46, -25, "B", 5});
+  cw::lesson::draw_dot(c, kRightContact, 6, 5);
+  cw::lesson::draw_label(c, {kRightContact, 10, -25, "B", 5});
   cw::lesson::reveal_step(c);
 
   // The tangents from A, on beyond the points B.
@@ -203,7 +189,7 @@ void summit_distance_ab(Ctx& c) {
   draw_length_figure(c);
   write_lines(c, kLengthTask);
 
-  for (const DimensionArc& arc : kLengths) dimension_arc(c, arc);
+  for (const LengthArc& arc : kLengths) length_arc(c, arc);
   right_angle_at_contact(c);
   write_lines(c, kLengthWorking);
 

@@ -64,7 +64,7 @@ void tangent_length_scene(Ctx& c) {
 
   // The circle O with its centre, the tangent from A through P, and AO.
   c.rt.circle(c.X_a(kO), c.Y_a(kO), c.R2, 0);
-  c.rt.fill_circle(c.X_a(kO), c.Y_a(kO), 4, 0, 0);
+  cw::lesson::draw_dot(c, kO, 4, 0);
   cw::lesson::draw_label(c, {.at = kO, .dx = 8, .dy = -24, .text = "O", .colour = 0});
   cw::lesson::draw_segment(c, kA, kE, 0);
   cw::lesson::draw_segment(c, kA, kO, 0);

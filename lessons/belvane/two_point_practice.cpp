@@ -4,12 +4,11 @@
 #include <cmath>
 
 #include "courseware/core/prompts.h"
-#include "courseware/lesson/figure_points.h"
 #include "courseware/figures/angles.h"
 #include "courseware/formula/surds.h"
+#include "courseware/lesson/figure_points.h"
 #include "courseware/lesson/scene.h"
 #include "lessons/belvane/belvane.h"
-#include "lessons/belvane/figure_points.h"
 
 namespace belvane {
 
@@ -65,8 +64,7 @@ float draw(Ctx& c, double count, double lowest) {
 
 // A leg or the hypotenuse: dots in colour 0, the label in 5.
 void practice_arc(Ctx& c, int from, int to, double side, const Text& label) {
-  dimension_arc(c, kPixels + from, kPixels + to, label,
-                {.side = side, .dots = 0, .label_colour = 5, .step = 5});
+  cw::lesson::draw_arc(c, {kPixels + from, kPixels + to, 20, side, 5, 0, 5, label});
 }
 
 void draw_problem_numbers(Ctx& c) {
@@ -114,12 +112,12 @@ void two_point_distance_problem(Ctx& c) {
   c.Y_a(kC) = c.Y_a(c_y_of);
 
   // The question, the plane and the two points.
-  coordinate_plane(
+  cw::lesson::draw_plane(
       c, {.x_from = -6, .x_to = 6, .y_from = -6, .y_to = 6, .left = 748, .top = 120, .unit = 40});
-  plot_point(c, c.X_a(kA), c.Y_a(kA), "A", 10, -10);
-  plot_point(c, c.X_a(kB), c.Y_a(kB), "B", 10, -10);
+  cw::lesson::plot_point(c, {c.X_a(kA), c.Y_a(kA), "A", 10, -10});
+  cw::lesson::plot_point(c, {c.X_a(kB), c.Y_a(kB), "B", 10, -10});
   c.rt.set_draw_width(5);
-  for (int k = kA; k <= kC; ++k) to_pixels(c, k, kPixels + k);
+  for (int k = kA; k <= kC; ++k) cw::lesson::to_pixels(c, k, kPixels + k);
   c.XI1 = 72;
   c.YI1 = 30;
   cw::lesson::write_at(c, 72, 30, cw::lesson::colour::kBody,
@@ -139,7 +137,7 @@ void two_point_distance_problem(Ctx& c) {
   c.CCC1 = 3;
   c.AAA_s = sj("C");
   cw::draw_vertex_label(c);
-  right_angle_mark(c, kPixels + kC, kPixels + kA, kPixels + kB, 40, 5, 1);
+  cw::lesson::draw_mark(c, {kPixels + kC, kPixels + kA, kPixels + kB, 40, 1});
   cw::lesson::reveal_step(c);
 
   // The legs: the positive coordinate minus the negative one.

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "courseware/formula/cells.h"
+#include "courseware/lesson/cell.h"
 #include "courseware/lesson/skeleton.h"
 #include "courseware/runtime/error.h"
 
@@ -55,18 +55,11 @@ constexpr CellLook kNumberCell{44, 48, 13, 4, 3};
 
 // A cell drawn by draw_cell_centered with its top-left at (x, y); the cursor follows it.
 void cell(Ctx& c, double x, double y, const CellLook& look, const cw::Text& text) {
-  c.X = sng(x);
-  c.Y = sng(y);
-  c.HABA = sng(look.width);
-  c.TATE = sng(look.height);
-  c.A_s = text;
-  c.CCC1 = sng(look.text);
-  c.CCC2 = sng(look.border);
-  c.CCC3 = sng(look.fill);
   // No offset is left over from another routine.
   c.AAAX = 0;
   c.AAAY = 0;
-  cw::draw_cell_centered(c);
+  cw::lesson::centred_cell(c, {x, y, look.width, look.height, look.border, look.fill, look.text},
+                           text);
   c.XI2 = c.X;
   c.YI1 = c.Y;
 }

@@ -5,7 +5,6 @@
 #include <span>
 
 #include "courseware/figures/angles.h"
-#include "courseware/figures/plane.h"
 #include "courseware/lesson/column_text.h"
 #include "courseware/lesson/figure_points.h"
 #include "courseware/lesson/scene.h"
@@ -69,25 +68,18 @@ constexpr ColumnText kLegsWorking[] = {
 // --- answer 8: the cone made from a sector of radius 9 cm and 120°, and the shortest string
 
 constexpr ColumnText kConeRadius[] = {
-    {At::kMargin, 70, 0, "(1)"},
-    {At::kOn, 0, 7, "ﾀ半径/母線ﾀ=ﾀ中心角/360ﾀ"},
-    {At::kOn, 0, 0, "　だから", kWait},
-    {At::kMargin, 80, 3, "半径は、"},
-    {At::kOn, 0, 0, "ﾀ120/360ﾀ*9="},
-    {At::kOn, 0, 3, "3(cm)"},
+    {At::kMargin, 70, 0, "(1)"},        {At::kOn, 0, 7, "ﾀ半径/母線ﾀ=ﾀ中心角/360ﾀ"},
+    {At::kOn, 0, 0, "　だから", kWait}, {At::kMargin, 80, 3, "半径は、"},
+    {At::kOn, 0, 0, "ﾀ120/360ﾀ*9="},    {At::kOn, 0, 3, "3(cm)"},
 };
 constexpr ColumnText kSectorHeightName[] = {
     {At::kMargin, 60, 3, "高さをhcmとすると"},
 };
 constexpr ColumnText kSectorHeight[] = {
-    {At::kMargin, 60, 0, "9^2=", kWait},
-    {At::kOn, 0, 0, "3^2+h^2", kWait},
-    {At::kMargin, 60, 0, "h^2=", kWait},
-    {At::kOn, 0, 0, "9^2-3^2=81-9=72", kWait},
-    {At::kMargin, 60, 0, "h>0 だから、"},
-    {At::kMargin, 60, 0, "h=!72ﾝ=", kWait},
-    {At::kOn, 0, 3, "6!2ﾝ", kWait},
-    {At::kMargin, 60, 5, "答　6!2ﾝcm", kWait},
+    {At::kMargin, 60, 0, "9^2=", kWait},  {At::kOn, 0, 0, "3^2+h^2", kWait},
+    {At::kMargin, 60, 0, "h^2=", kWait},  {At::kOn, 0, 0, "9^2-3^2=81-9=72", kWait},
+    {At::kMargin, 60, 0, "h>0 だから、"}, {At::kMargin, 60, 0, "h=!72ﾝ=", kWait},
+    {At::kOn, 0, 3, "6!2ﾝ", kWait},       {At::kMargin, 60, 5, "答　6!2ﾝcm", kWait},
 };
 constexpr ColumnText kStringPart[] = {
     {At::kMargin, 70, 7, "(2)"},
@@ -121,14 +113,10 @@ void restore_net(Ctx& c) {
 // --- answer 9: the triangle with sides 13, 14 and 15
 
 constexpr ColumnText kTriangleFirst[] = {
-    {At::kOn, 0, 7, "(1)", false, 50},
-    {At::kOn, 0, 0, "△ABHで、13^2=", kWait},
-    {At::kOn, 0, 0, "x^2+h^2", kWait},
-    {At::kMargin, 60, 0, "h^2=", kWait},
-    {At::kOn, 0, 0, "13^2-x^2="},
-    {At::kOn, 0, 3, "169-x^2"},
-    {At::kOn, 0, 0, "…①", kWait},
-    {At::kMargin, 60, 0, "△ACHで、15^2="},
+    {At::kOn, 0, 7, "(1)", false, 50}, {At::kOn, 0, 0, "△ABHで、13^2=", kWait},
+    {At::kOn, 0, 0, "x^2+h^2", kWait}, {At::kMargin, 60, 0, "h^2=", kWait},
+    {At::kOn, 0, 0, "13^2-x^2="},      {At::kOn, 0, 3, "169-x^2"},
+    {At::kOn, 0, 0, "…①", kWait},      {At::kMargin, 60, 0, "△ACHで、15^2="},
 };
 constexpr ColumnText kTriangleRest[] = {
     {At::kOn, 0, 0, "(14-x)^2+h^2"},
@@ -187,7 +175,7 @@ void sphere_outline_without_cap(Ctx& c) {
 
 // A filled dot of radius 4 in colour 0 at point i and its letter.
 void dot_with_letter(Ctx& c, int i, double dx, double dy, std::string_view letter) {
-  c.rt.fill_circle(c.X_a(i), c.Y_a(i), 4, 0, 0);
+  cw::lesson::draw_dot(c, i, 4, 0);
   draw_label(c, {i, dx, dy, letter, 0});
 }
 
@@ -298,15 +286,7 @@ void measure(Ctx& c, int from, int to, double side, double step, const char* lab
 // label in colour 3, `radius` px out on the bisector.
 void angle_arc(Ctx& c, int vertex, int ray1, int ray2, double radius, const char* label,
                double iti = 1) {
-  cw::lesson::set_angle_points(c, vertex, ray1, ray2);
-  c.HONSU = 1;
-  c.NAGASA = cw::sng(radius);
-  c.ITI = cw::sng(iti);
-  c.CCC2 = 0;
-  c.CCC3 = 3;
-  c.CCC1 = 3;
-  c.AAA_s = sj(label);
-  cw::draw_angle_arcs(c);
+  cw::lesson::draw_sector(c, {vertex, ray1, ray2, iti, radius, 3, 3, sj(label), 1});
 }
 
 // --- answer 5: the triangle A(1, 3), B(4, -1), C(8, 2) on a coordinate plane
@@ -403,8 +383,8 @@ void equal_angle_dot(Ctx& c, int vertex, int p, int q) {
   cw::lesson::set_angle_points(c, vertex, p, q);
   c.ITI = 1;
   cw::compute_ray_angles(c);
-  c.rt.fill_circle(c.X_a(vertex) + 30 * std::cos(c.HH5), c.Y_a(vertex) - 30 * std::sin(c.HH5), 8,
-                   3, 3);
+  c.rt.fill_circle(c.X_a(vertex) + 30 * std::cos(c.HH5), c.Y_a(vertex) - 30 * std::sin(c.HH5), 8, 3,
+                   3);
 }
 
 }  // namespace
@@ -448,8 +428,8 @@ void second_set_answer_2(Ctx& c) {
   c.V_a(1) = c.GY2;
   // (2) The rectangle with its upper right corner cut off by a 10 m segment.
   set_frame(c, {800, 30, 8, 6, 50});
-  set_grid_points(c, {{12, 1, 1}, {11, 1, 5}, {13, 7, 1}, {14, 7, 1 + 4.0 / 3}, {15, 5, 5},
-                      {16, 7, 5}});
+  set_grid_points(
+      c, {{12, 1, 1}, {11, 1, 5}, {13, 7, 1}, {14, 7, 1 + 4.0 / 3}, {15, 5, 5}, {16, 7, 5}});
   {
     using cw::lesson::point;
     c.rt.connect(
@@ -523,15 +503,14 @@ void second_set_answer_5(Ctx& c) {
   constexpr int kA = 1, kB = 2, kC = 3;
   frame(c, 5);
   // Bare axes: no grid, no numbers.
-  c.GGX = 720;
-  c.GGY = 60;
-  c.AA1 = -1;
-  c.AA2 = 9;
-  c.BB1 = -2;
-  c.BB2 = 4;
-  c.SIZE = 50;
-  c.CCC2 = 0;
-  cw::draw_coordinate_plane(c);
+  cw::lesson::draw_plane(c, {.x_from = -1,
+                             .x_to = 9,
+                             .y_from = -2,
+                             .y_to = 4,
+                             .left = 720,
+                             .top = 60,
+                             .unit = 50,
+                             .grid = 0});
   cw::lesson::set_grid_points(c, {{0, 0, 0}, {kA, 1, 3}, {kB, 4, -1}, {kC, 8, 2}});
   draw_segment(c, kA, kB, 0);
   draw_segment(c, kB, kC, 0);

@@ -35,31 +35,6 @@ cw::Text number_text(cw::Ctx& c, double v) {
   return c.A_s;
 }
 
-namespace {
-
-void set_cell(cw::Ctx& c, const Cell& cell, const cw::Text& text) {
-  c.X = sng(cell.x);
-  c.Y = sng(cell.y);
-  c.HABA = sng(cell.width);
-  c.TATE = sng(cell.height);
-  c.A_s = text;
-  c.CCC1 = sng(cell.text_colour);
-  c.CCC2 = sng(cell.border);
-  c.CCC3 = sng(cell.fill);
-}
-
-}  // namespace
-
-void centred_cell(cw::Ctx& c, const Cell& cell, const cw::Text& text) {
-  set_cell(c, cell, text);
-  cw::draw_cell_centered(c);
-}
-
-void label_cell(cw::Ctx& c, const Cell& cell, const cw::Text& text) {
-  set_cell(c, cell, text);
-  cw::draw_label_cell(c);
-}
-
 void thick_arrow(cw::Ctx& c, int from, int to) {
   c.rt.set_draw_width(20);
   c.ZX0 = c.X_a(from);

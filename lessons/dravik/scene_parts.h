@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "courseware/core/globals.h"
+#include "courseware/lesson/cell.h"
 
 namespace dravik {
 
@@ -22,18 +23,11 @@ void write_label(cw::Ctx& c, double x, double y, int colour, std::string_view te
 // The text a scene shows for a number: STR$ of the value without its blanks ("7", "25.3").
 cw::Text number_text(cw::Ctx& c, double v);
 
-// --- cells
+// --- cells: the lesson library's (Dravik's draw_cell_centered is the one installed)
 
-// A table cell: its box, outline and fill colours and the colour of its text.
-struct Cell {
-  double x, y, width, height;
-  int border, fill;
-  int text_colour = 0;
-};
-// Dravik's draw_cell_centered: a markup text centred in the box (an empty text, an empty box).
-void centred_cell(cw::Ctx& c, const Cell& cell, const cw::Text& text);
-// draw_label_cell: a plain label centred in the box.
-void label_cell(cw::Ctx& c, const Cell& cell, const cw::Text& text);
+using cw::lesson::Cell;
+using cw::lesson::centred_cell;
+using cw::lesson::label_cell;
 
 // --- figures
 

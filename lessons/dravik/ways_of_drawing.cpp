@@ -66,19 +66,6 @@ int around(int k, int d) {
   return (k - 1 + d + 6) % 6 + 1;
 }
 
-// A dotted back edge from point a to point b: dots of radius 0.5 in colour 0 on the segment
-// itself, every `step` degrees of the flat arc.
-void dotted_edge(Ctx& c, int a, int b, double step) {
-  cw::lesson::draw_arc(c, {.from = a,
-                           .to = b,
-                           .height = 0,
-                           .side = 1,
-                           .step = step,
-                           .dots = 0,
-                           .label_colour = 0,
-                           .label = {}});
-}
-
 void solid_edge(Ctx& c, int a, int b) {
   c.rt.line(c.X_a(a), c.Y_a(a), c.X_a(b), c.Y_a(b), 0);
 }
@@ -130,10 +117,10 @@ void draw_icosahedral_die(Ctx& c) {
   // The back triangle (inner vertices 1, 3, 5) and its edges to the outline, dotted.
   c.rt.set_draw_width(4);
   for (int k : {1, 3, 5}) {
-    dotted_edge(c, kInner + k, kOuter + around(k, -1), 6);
-    dotted_edge(c, kInner + k, kOuter + k, 14);
-    dotted_edge(c, kInner + k, kOuter + around(k, 1), 6);
-    dotted_edge(c, kInner + k, kInner + around(k, 2), 6);
+    cw::lesson::draw_dotted_side(c, kInner + k, kOuter + around(k, -1), 6);
+    cw::lesson::draw_dotted_side(c, kInner + k, kOuter + k, 14);
+    cw::lesson::draw_dotted_side(c, kInner + k, kOuter + around(k, 1), 6);
+    cw::lesson::draw_dotted_side(c, kInner + k, kInner + around(k, 2), 6);
   }
 
   // The front triangle (inner vertices 2, 4, 6) and its edges to the outline, solid over the dots.
