@@ -87,16 +87,19 @@ void count_reached(Reached& r, const DrawCmd& d) {
     ++r.answers[d.text[0] - '1'];
 }
 
-// 100,000 seeded keys of every kind; the entries' digits weight the walk so that every item and
-// every scene is reached many times (1 to 4 enter the items, 5 ends and the run starts again, 6
-// and 7 reach the last scenes and leave items 2 and 3).
+// 100,000 seeded keys of every kind (CW_RANDOM_KEYS and CW_RANDOM_SEED change the count and seed);
+// the entries' digits weight the walk so that every item and every scene is reached many times (1
+// to 4 enter the items, 5 ends and the run starts again, 6 and 7 reach the last scenes and leave
+// items 2 and 3).
 TEST(ArdwynRandomKeys, WholeProgramNeverTheErrorScreenNorAHang) {
-  const std::vector<Text> keys = test::random_keys(20261212, 100000, "0111222333344445667777");
+  const uint32_t seed = test::random_seed(20261212);
+  const std::vector<Text> keys =
+      test::random_keys(seed, test::random_key_count(), "0111222333344445667777");
   Reached r;
   const test::RandomRun run =
       test::run_random_keys(sj(ardwyn::kTitle), ardwyn::ardwyn_main_menu, keys,
                             [&r](const DrawCmd& d) { count_reached(r, d); });
-  ASSERT_EQ(run.error_text, "") << "after key " << run.error_after_key;
+  ASSERT_EQ(run.error_text, "") << "seed " << seed << ", after key " << run.error_after_key;
   EXPECT_EQ(run.keys_read, keys.size());
   EXPECT_EQ(run.ended_by_menu, run.runs - 1);
   EXPECT_GT(run.runs, 10) << "the keys seldom reached the main menu's last item";

@@ -60,10 +60,11 @@ int item_of_menu_line(const DrawCmd& d) {
   return it == kGlyphs.end() ? 0 : it->second;
 }
 
-TEST(BelvaneProgramRandomKeys, AHundredThousandKeysNeverTheErrorScreenNorAHang) {
+TEST(BelvaneProgramRandomKeys, WholeProgramNeverTheErrorScreenNorAHang) {
   // Every digit: at the main menu 1 to 5 open the items and 6 ends the program; at an item
   // menu every digit up to its last choice opens a scene or leaves.
-  const std::vector<Text> keys = test::random_keys(20261214, 100000, "0123456789");
+  const uint32_t seed = test::random_seed(20261214);
+  const std::vector<Text> keys = test::random_keys(seed, test::random_key_count(), "0123456789");
   std::map<int, int> menu_lines;
   int waits = 0, prompts = 0;
   const test::RandomRun run = test::run_random_keys(sj(belvane::kTitle), belvane::belvane_main_menu,
@@ -73,7 +74,7 @@ TEST(BelvaneProgramRandomKeys, AHundredThousandKeysNeverTheErrorScreenNorAHang) 
                                                       waits += test::count_key_waits({d});
                                                       prompts += is_next_step_prompt(d);
                                                     });
-  ASSERT_EQ(run.error_text, "") << "after key " << run.error_after_key;
+  ASSERT_EQ(run.error_text, "") << "seed " << seed << ", after key " << run.error_after_key;
   EXPECT_EQ(run.keys_read, keys.size());
   EXPECT_GT(run.runs, 10) << "the keys seldom ended the program";
   EXPECT_EQ(run.ended_by_menu, run.runs - 1);

@@ -102,7 +102,9 @@ TEST(CorlithRandomKeys, NeverTheErrorScreen) {
   // Mostly 1 and 2 at the main menu, opening either set, and 1 to 9 at a set's menu (3 ends the
   // program). A set menu is left by 10, which the short entries cannot type: now and then
   // an entry of 10 is put in.
-  const std::vector<Text> random = test::random_keys(20261212, 100000, "0111122234567899");
+  const uint32_t seed = test::random_seed(20261212);
+  const std::vector<Text> random =
+      test::random_keys(seed, test::random_key_count(), "0111122234567899");
   std::vector<Text> keys;
   std::mt19937 gen(7);
   for (const Text& k : random) {
@@ -127,7 +129,7 @@ TEST(CorlithRandomKeys, NeverTheErrorScreen) {
         if (d.op == Op::kCircle && d.r == 240 && d.start > d.end) ++caps;
         if (d.op == Op::kText && d.text == "D" && d.x1 == 972) ++triangles;
       });
-  ASSERT_EQ(run.error_text, "") << "after key " << run.error_after_key;
+  ASSERT_EQ(run.error_text, "") << "seed " << seed << ", after key " << run.error_after_key;
   EXPECT_EQ(run.keys_read, keys.size());
   EXPECT_GT(run.runs, 1) << "the keys never reached the main menu's item 3";
   EXPECT_EQ(run.ended_by_menu, run.runs - 1);

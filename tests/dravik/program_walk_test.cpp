@@ -93,7 +93,8 @@ class ItemOfLine {
 TEST(DravikProgramRandomKeys, EveryItemReachedNeverTheErrorScreenNorAHang) {
   // Every digit, so that every item menu can be left (8, 4, 6 and 3) and every main-menu item
   // entered; 7 at the main menu ends the program, which then starts again.
-  const std::vector<Text> keys = test::random_keys(20261214, 100000, "0123456789");
+  const uint32_t seed = test::random_seed(20261214);
+  const std::vector<Text> keys = test::random_keys(seed, test::random_key_count(), "0123456789");
   std::array<int, 6> entries{}, lines{}, waits{};
   ItemOfLine line;
   int item = 0;
@@ -111,7 +112,7 @@ TEST(DravikProgramRandomKeys, EveryItemReachedNeverTheErrorScreenNorAHang) {
     }
     waits[item] += d.op == Op::kText && d.text == "何" && d.x1 == 128 && d.y1 == 648;
   });
-  ASSERT_EQ(run.error_text, "") << "after key " << run.error_after_key;
+  ASSERT_EQ(run.error_text, "") << "seed " << seed << ", after key " << run.error_after_key;
   EXPECT_EQ(run.keys_read, keys.size());
   EXPECT_GT(run.runs, 100) << "the keys seldom ended the program";
   EXPECT_EQ(run.ended_by_menu, run.runs - 1);
