@@ -10,6 +10,7 @@
 #include "courseware/runtime/keyboard.h"
 #include "lessons/corlith/corlith.h"
 #include "tests/ardwyn/screen.h"
+#include "tests/corlith/walk_table.h"
 #include "tests/support/program_run.h"
 
 namespace cw {
@@ -42,54 +43,35 @@ std::vector<std::vector<DrawCmd>> after_each_set_choice(const std::vector<DrawCm
 }
 
 TEST(CorlithWalk, EveryAnswerAndTheEnd) {
+  const test::WalkTable& table = corlith_walk::kTable;
+  const test::ProgramWalk w = test::walk_program(table);
+  test::expect_walk(table, w);
+
+  // What follows each number a set menu reads: an answer, the line again after a number out of
+  // range, or (10) the main menu and the next set's menu, the last time the end.
   struct Visit {
-    std::string choice;  // typed at the set menu
+    std::string name;
     int key_waits;
     int page_clears;
     int lines;   // set-menu lines drawn after it (the next reading)
     int panels;  // main menus drawn
+    bool answer;
   };
-  const std::vector<Visit> visits = {
-      {"1", 4, 1, 1, 0},
-      {"2", 19, 1, 1, 0},
-      {"3", 12, 1, 1, 0},
-      {"4", 6, 1, 1, 0},
-      {"5", 5, 1, 1, 0},
-      {"6", 6, 1, 1, 0},
-      {"7", 3, 1, 1, 0},
-      {"8", 3, 1, 1, 0},
-      {"9", 12, 1, 1, 0},
-      {"11", 0, 0, 1, 0},  // out of range: the line again over answer 9's
-                           // picture
-      {"10", 0, 2, 1, 1},  // the main menu, then 2: the second set
-      {"1", 11, 1, 1, 0},
-      {"2", 13, 1, 1, 0},
-      {"3", 8, 1, 1, 0},
-      {"4", 5, 1, 1, 0},
-      {"5", 11, 1, 1, 0},
-      {"6", 9, 3, 1, 0},
-      {"7", 12, 1, 1, 0},
-      {"8", 20, 1, 1, 0},
-      {"9", 12, 1, 1, 0},
-      {"0", 0, 0, 1, 0},   // out of range: the line again
-      {"10", 0, 1, 0, 1},  // the main menu, then 3: the end
-  };
-  std::string keys = "0{enter}1{enter}";
-  for (size_t i = 0; i < visits.size(); ++i) {
-    keys +=
-        visits[i].choice + "{enter}" + std::string(static_cast<size_t>(visits[i].key_waits), 'x');
-    if (i == 10) keys += "2{enter}";
+  std::vector<Visit> visits;
+  for (const test::MenuChoice& m : test::menu_choices(table, w)) {
+    if (m.scene)
+      visits.push_back({m.name, m.scene->waits, m.scene->clears, 1, 0, m.scene->opens_scene});
+    else
+      visits.push_back({m.name, 0, 2, 1, 1, false});
   }
-  keys += "3{enter}x";
-  test::Harness h(keys);
-  run_program(h.c(), sj(corlith::kTitle), corlith::corlith_main_menu);
-  EXPECT_EQ(h.rec().script.remaining(), 1u) << "the program did not end at item 3";
-  EXPECT_EQ(h.joined_text().find(test::kErrorText), std::string::npos);
+  // After the last set: the main menu, and the end.
+  visits.back().page_clears = 1;
+  visits.back().lines = 0;
 
-  const auto parts = after_each_set_choice(h.cmds());
+  const auto parts = after_each_set_choice(w.cmds);
   ASSERT_EQ(parts.size(), visits.size());
   for (size_t i = 0; i < parts.size(); ++i) {
-    SCOPED_TRACE("visit " + std::to_string(i) + ": " + visits[i].choice);
+    SCOPED_TRACE("visit " + std::to_string(i) + ": " + visits[i].name);
     int lines = 0, panels = 0;
     for (const DrawCmd& d : parts[i]) {
       lines += is_set_line(d);
@@ -101,9 +83,8 @@ TEST(CorlithWalk, EveryAnswerAndTheEnd) {
     EXPECT_EQ(panels, visits[i].panels);
   }
   // Each answer's line follows its last text at once: no key wait after the last text.
-  // The visits that ran an answer.
-  constexpr size_t kAnswerVisits[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18, 19};
-  for (size_t i : kAnswerVisits) {
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (!visits[i].answer) continue;
     const auto& part = parts[i];
     size_t last_wait = 0, line = 0;
     for (size_t j = 0; j < part.size(); ++j) {
@@ -113,7 +94,7 @@ TEST(CorlithWalk, EveryAnswerAndTheEnd) {
     bool text_between = false;
     for (size_t j = last_wait; j < line; ++j)
       text_between |= part[j].op == Op::kText && part[j].y1 < 640;
-    EXPECT_TRUE(text_between) << "answer " << i + 1;
+    EXPECT_TRUE(text_between) << visits[i].name;
   }
 }
 
@@ -121,7 +102,9 @@ TEST(CorlithRandomKeys, NeverTheErrorScreen) {
   // Mostly 1 and 2 at the main menu, opening either set, and 1 to 9 at a set's menu (3 ends the
   // program). A set menu is left by 10, which the short entries cannot type: now and then
   // an entry of 10 is put in.
-  const std::vector<Text> random = test::random_keys(20261212, 100000, "0111122234567899");
+  const uint32_t seed = test::random_seed(20261212);
+  const std::vector<Text> random =
+      test::random_keys(seed, test::random_key_count(), "0111122234567899");
   std::vector<Text> keys;
   std::mt19937 gen(7);
   for (const Text& k : random) {
@@ -146,7 +129,7 @@ TEST(CorlithRandomKeys, NeverTheErrorScreen) {
         if (d.op == Op::kCircle && d.r == 240 && d.start > d.end) ++caps;
         if (d.op == Op::kText && d.text == "D" && d.x1 == 972) ++triangles;
       });
-  ASSERT_EQ(run.error_text, "") << "after key " << run.error_after_key;
+  ASSERT_EQ(run.error_text, "") << "seed " << seed << ", after key " << run.error_after_key;
   EXPECT_EQ(run.keys_read, keys.size());
   EXPECT_GT(run.runs, 1) << "the keys never reached the main menu's item 3";
   EXPECT_EQ(run.ended_by_menu, run.runs - 1);

@@ -12,6 +12,7 @@
 #include "lessons/dravik/dravik.h"
 #include "tests/ardwyn/screen.h"
 #include "tests/dravik/dravik_support.h"
+#include "tests/dravik/walk_table.h"
 #include "tests/support/harness.h"
 #include "tests/support/program_run.h"
 
@@ -25,75 +26,35 @@ bool is_item_menu_line(const DrawCmd& d) {
          ((d.x1 == 32 && d.text == "①") || (d.x1 == 16 && d.text == "Ｐ"));
 }
 
-// Every choice of every item menu, in menu order, with the key waits of the scene it starts; the
-// last choice of each item goes back to the main menu and waits for nothing.
-struct Visit {
-  int item;            // the main-menu item the choice belongs to
-  const char* choice;  // typed at the item menu
-  int waits;
-  const char* name;
-};
-constexpr Visit kVisits[] = {
-    {1, "1", 32, "survey ranking (P202)"},
-    {1, "2", 13, "census versus sample"},
-    {1, "3", 12, "population and sample"},
-    {1, "4", 5, "drawing at random"},
-    {1, "5", 1, "choosing a sample"},
-    {1, "6", 3, "ways of drawing"},
-    {1, "7", 23, "computer draw of ten records"},
-    {1, "8", 0, "item 1 back to the main menu"},
-    {2, "1", 64, "means of samples of ten"},
-    {2, "2", 1, "box plots of three sizes"},
-    {2, "3", 7, "box plots explained"},
-    {2, "4", 0, "item 2 back to the main menu"},
-    {3, "1", 8, "questionnaire"},
-    {3, "2", 1, "library sample"},
-    {3, "3", 12, "example 1"},
-    {3, "4", 11, "example 2"},
-    {3, "5", 12, "P213 Q1"},
-    {3, "6", 0, "item 3 back to the main menu"},
-    {4, "1", 10, "P216 Q1-3"},
-    {4, "2", 4, "P216 Q4"},
-    {4, "3", 0, "item 4 back to the main menu"},
-    {5, "1", 7, "P217 Q1"},
-    {5, "2", 23, "P217 Q2"},
-    {5, "3", 0, "item 5 back to the main menu"},
-};
-
 TEST(DravikProgramWalk, EverySceneOfEveryItemWithItsKeyWaits) {
-  std::string keys;
-  int item = 0;
-  for (const Visit& v : kVisits) {
-    if (v.item != item) keys += std::to_string(item = v.item) + "{enter}";
-    keys += std::string(v.choice) + "{enter}" + std::string(static_cast<size_t>(v.waits), 'x');
-  }
-  keys += "7{enter}x";
+  const test::WalkTable& table = dravik_walk::kTable;
+  const test::ProgramWalk w = test::walk_program(table);
+  test::expect_walk(table, w);
 
-  test::Harness h(keys);
-  run_program(h.c(), dravik::program());
-  EXPECT_EQ(h.rec().script.remaining(), 1u) << "the program did not end at the main menu";
-  EXPECT_EQ(test::page_text(h.cmds()).find(test::kErrorText), std::string::npos);
-
-  // What each choice typed at an item menu drew, up to the next menu line.
-  const auto parts = test::parts_after(h.cmds(), is_item_menu_line);
-  ASSERT_EQ(parts.size(), std::size(kVisits));
+  // What each choice typed at an item menu drew, up to the next menu line: a scene, or the last
+  // choice, which goes back to the main menu and waits for nothing.
+  const auto choices = test::menu_choices(table, w);
+  const auto parts = test::parts_after(w.cmds, is_item_menu_line);
+  ASSERT_EQ(parts.size(), choices.size());
   int total = 0;
-  for (size_t i = 0; i < std::size(kVisits); ++i) {
-    const Visit& v = kVisits[i];
+  for (size_t i = 0; i < choices.size(); ++i) {
+    const test::WalkScene* scene = choices[i].scene;
+    const std::string& name = choices[i].name;
     const auto& part = parts[i];
-    const bool last = i + 1 == std::size(kVisits);
-    EXPECT_EQ(dravik_test::key_waits(part), v.waits) << v.name;
-    EXPECT_EQ(test::count_key_waits(part), 0) << v.name << ": only Dravik's own key wait";
+    const bool last = i + 1 == choices.size();
+    const int waits = scene ? scene->waits : 0;
+    EXPECT_EQ(dravik_test::key_waits(part), waits) << name;
+    EXPECT_EQ(test::count_key_waits(part), 0) << name << ": only Dravik's own key wait";
     // A scene clears the page once; leaving an item draws the main menu (one clear) and enters
     // the next item (another), the last one only the main menu.
-    EXPECT_EQ(test::count_page_clears(part), v.waits > 0 || last ? 1 : 2) << v.name;
+    EXPECT_EQ(test::count_page_clears(part), scene || last ? 1 : 2) << name;
     int panels = 0;
     for (const DrawCmd& d : part) panels += test::is_main_menu_panel(d);
-    EXPECT_EQ(panels, v.waits > 0 ? 0 : 1) << v.name << ": the main menu only between items";
-    total += v.waits;
+    EXPECT_EQ(panels, scene ? 0 : 1) << name << ": the main menu only between items";
+    total += waits;
   }
   // None on the main menu nor on item 1's goal screen, before the first menu line.
-  EXPECT_EQ(dravik_test::key_waits(h.cmds()), total);
+  EXPECT_EQ(dravik_test::key_waits(w.cmds), total);
   EXPECT_EQ(total, 249);
 }
 
@@ -132,7 +93,8 @@ class ItemOfLine {
 TEST(DravikProgramRandomKeys, EveryItemReachedNeverTheErrorScreenNorAHang) {
   // Every digit, so that every item menu can be left (8, 4, 6 and 3) and every main-menu item
   // entered; 7 at the main menu ends the program, which then starts again.
-  const std::vector<Text> keys = test::random_keys(20261214, 100000, "0123456789");
+  const uint32_t seed = test::random_seed(20261214);
+  const std::vector<Text> keys = test::random_keys(seed, test::random_key_count(), "0123456789");
   std::array<int, 6> entries{}, lines{}, waits{};
   ItemOfLine line;
   int item = 0;
@@ -150,7 +112,7 @@ TEST(DravikProgramRandomKeys, EveryItemReachedNeverTheErrorScreenNorAHang) {
     }
     waits[item] += d.op == Op::kText && d.text == "何" && d.x1 == 128 && d.y1 == 648;
   });
-  ASSERT_EQ(run.error_text, "") << "after key " << run.error_after_key;
+  ASSERT_EQ(run.error_text, "") << "seed " << seed << ", after key " << run.error_after_key;
   EXPECT_EQ(run.keys_read, keys.size());
   EXPECT_GT(run.runs, 100) << "the keys seldom ended the program";
   EXPECT_EQ(run.ended_by_menu, run.runs - 1);

@@ -1,5 +1,8 @@
 #include "tests/support/program_run.h"
 
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <random>
 #include <stdexcept>
@@ -72,6 +75,32 @@ std::vector<Text> random_keys(uint32_t seed, size_t n, std::string_view entry_di
   }
   keys.resize(n);
   return keys;
+}
+
+namespace {
+
+// The environment variable `name` as a whole number no greater than `max`, or `fallback` when it
+// is not set.
+uint64_t env_number(const char* name, uint64_t fallback, uint64_t max) {
+  const char* value = std::getenv(name);
+  if (!value || !*value) return fallback;
+  char* end = nullptr;
+  errno = 0;
+  const unsigned long long n = std::strtoull(value, &end, 10);
+  if (*end || errno || *value == '-' || n > max)
+    throw std::invalid_argument(std::string(name) + " is not a whole number up to " +
+                                std::to_string(max) + ": " + value);
+  return n;
+}
+
+}  // namespace
+
+size_t random_key_count(size_t default_count) {
+  return static_cast<size_t>(env_number("CW_RANDOM_KEYS", default_count, 100000000));
+}
+
+uint32_t random_seed(uint32_t default_seed) {
+  return static_cast<uint32_t>(env_number("CW_RANDOM_SEED", default_seed, UINT32_MAX));
 }
 
 RandomRun run_random_keys(const Text& title, MainMenu main_menu, const std::vector<Text>& keys,

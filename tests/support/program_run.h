@@ -70,6 +70,12 @@ class WatchingBackend : public Backend {
 // digits weight where the run goes: "011112223456" visits item 1 most.
 std::vector<Text> random_keys(uint32_t seed, size_t n, std::string_view entry_digits);
 
+// A whole-program random run's key count and seed: CW_RANDOM_KEYS and CW_RANDOM_SEED from the
+// environment when they are set (a long run sets a million keys), else the defaults given. A
+// value that is not a whole number (keys: up to 100,000,000) throws.
+size_t random_key_count(size_t default_count = 100000);
+uint32_t random_seed(uint32_t default_seed);
+
 struct RandomRun {
   int runs = 0;           // program starts: the keys start it again whenever it ends
   int ended_by_menu = 0;  // runs that ended at the main menu's last item

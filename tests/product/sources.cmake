@@ -1,0 +1,3 @@
+list(APPEND SUITE_SOURCES
+  product/product_walk_test.cpp
+)
