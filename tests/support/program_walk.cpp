@@ -15,8 +15,9 @@ std::string choice(const char* number) {
   return std::string(number) + "{enter}";
 }
 
-// The steps of the walk with their keys, in order.
-std::vector<WalkStep> plan(const WalkTable& t) {
+}  // namespace
+
+std::vector<WalkStep> walk_plan(const WalkTable& t) {
   std::vector<WalkStep> steps;
   auto add = [&steps](WalkStep::Kind kind, int index, std::string keys) {
     steps.push_back({kind, index, std::move(keys), {}});
@@ -37,11 +38,9 @@ std::vector<WalkStep> plan(const WalkTable& t) {
   return steps;
 }
 
-}  // namespace
-
 ProgramWalk walk_program(const WalkTable& t) {
   ProgramWalk w;
-  w.steps = plan(t);
+  w.steps = walk_plan(t);
   Harness h;
   std::vector<size_t> first_keys;  // each step's first key in the script
   for (const WalkStep& s : w.steps) {

@@ -74,6 +74,9 @@ struct ProgramWalk {
   int key_waits = 0;                // the key waits drawn in the whole run
 };
 
+// The steps of a walk with the keys each reads, in order (their drawings empty).
+std::vector<WalkStep> walk_plan(const WalkTable& table);
+
 // Runs the program once on the recording backend: every scene of the table in order, each item
 // entered when its first scene comes and left before the next item's, then the main menu's
 // last choice and one more key, which a program that ended leaves unread.
