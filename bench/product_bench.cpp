@@ -94,6 +94,6 @@ void BM_HeaviestStepOfProgram(benchmark::State& state) {
   state.counters["walk_ms"] = median(whole);
   state.SetLabel(std::string(table.program) + ": " + key_step[heaviest]);
 }
-BENCHMARK(BM_HeaviestStepOfProgram)->DenseRange(0, 3)->Iterations(9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeaviestStepOfProgram)->DenseRange(0, 3)->Iterations(15)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -152,13 +152,15 @@ BENCHMARK(BM_StartToMainMenuFrame)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// The real program waiting for a key in its window: at its main menu's number prompt. The counter
-// cpu_percent is the share of one core the process uses over each second of wall time, measured
-// from outside by its own CPU time; rss_mb its resident memory then. range(0) picks the program.
-// Needs a display.
+// The real program waiting for a key in its window: at its main menu's number prompt (range(1)
+// 0), or at the first key wait of item 1 (range(1) 1: Ardwyn's goal screen, the others' first
+// scene), reached by typing into the window with xdotool. The counter cpu_percent is the share of one core the process uses over each second of
+// wall time, measured from outside by its own CPU time; rss_mb its resident memory then.
+// range(0) picks the program. Needs a display.
 void BM_IdleKeyWait(benchmark::State& state) {
   const char* name = kPrograms[state.range(0)];
-  state.SetLabel(name);
+  const bool at_key_wait = state.range(1) == 1;
+  state.SetLabel(std::string(name) + (at_key_wait ? " at a key wait" : " at the number prompt"));
   if (!std::getenv("DISPLAY")) {
     state.SkipWithError("no display");
     return;
@@ -170,6 +172,18 @@ void BM_IdleKeyWait(benchmark::State& state) {
   }
   // Start-up and the first frame take well under a second; then it only polls for keys.
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  if (at_key_wait) {
+    std::string title(name);
+    title[0] = static_cast<char>(title[0] - 'a' + 'A');
+    const std::string keys = "xdotool search --sync --onlyvisible --name '^" + title +
+                             "$' windowfocus --sync key --delay 50 1 Return" +
+                             (state.range(0) == 0 ? "" : " 1 Return");
+    if (std::system(keys.c_str()) != 0) {
+      state.SkipWithError("xdotool could not type into the window");
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+  }
   double cpu = 0, wall = 0;
   for (auto _ : state) {
     auto w0 = std::chrono::steady_clock::now();
@@ -183,7 +197,7 @@ void BM_IdleKeyWait(benchmark::State& state) {
   if (!program.close()) state.SkipWithError("the program did not end cleanly");
 }
 BENCHMARK(BM_IdleKeyWait)
-    ->DenseRange(0, 3)
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
     ->Iterations(3)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

@@ -37,17 +37,19 @@ void input_number(Ctx& c) {
 
 void input_number_keys(Ctx& c) {
   // The cursor blinks on the clock while no key comes; it is drawn only when its colour changes,
-  // so an idle field draws nothing between two toggles. After a key it shows at once.
+  // so an idle field draws nothing between two toggles, and the wait for a key lasts until the
+  // next toggle at the most. After a key it shows at once.
   int64_t since = c.rt.ticks_ms();
   int shown = kCursorOff;
   for (;;) {
-    bool on = ((c.rt.ticks_ms() - since) / kCursorBlinkMs) % 2 == 0;
+    const int64_t elapsed = c.rt.ticks_ms() - since;
+    bool on = (elapsed / kCursorBlinkMs) % 2 == 0;
     int want = on ? kCursorOn : kCursorOff;
     if (want != shown) {
       draw_cursor(c, want);
       shown = want;
     }
-    c.I_s = c.rt.inkey();
+    c.I_s = c.rt.inkey(static_cast<int>(kCursorBlinkMs - elapsed % kCursorBlinkMs));
     if (c.I_s.empty()) continue;
 
     if (c.I_s[0] == key::kBackspace || c.I_s[0] == key::kDelete || klen(c.AINP_s) > kMaxChars) {

@@ -165,11 +165,11 @@ void Runtime::symbol(const Text& text, double x, double y, double fx, double fy,
 
 void Runtime::cls() { emit(make(Op::kClear)); }
 
-Text Runtime::inkey() {
+Text Runtime::inkey(int max_wait_ms) {
   // Waiting for input handles the window's events and presents the frame as service() does;
   // doing both would read the display's connection twice on every poll.
   if (keys_.empty()) {
-    backend_->pump(keys_, kIdleWaitMs);
+    backend_->pump(keys_, std::max(max_wait_ms, 1));
   } else {
     backend_->service();
   }

@@ -64,8 +64,10 @@ class Runtime {
 
   // --- keyboard and service
   // The oldest pending key, or an empty text. Never waits for a key; when none is pending it
-  // sleeps a few milliseconds for input so that a polling loop does not spin a core.
-  Text inkey();
+  // waits for input up to kIdleWaitMs (or `max_wait_ms`), so that a polling loop does not spin a
+  // core. A key, a close or any window event ends the wait at once.
+  Text inkey() { return inkey(kIdleWaitMs); }
+  Text inkey(int max_wait_ms);
   // Presents the frame and handles window events; throws ProgramEnd after a close.
   void service() { backend_->service(); }
   // Waits a little for window events without reading keys (the error screen's loop).
@@ -82,8 +84,10 @@ class Runtime {
   std::string time() { return clock_ ? clock_() : time_of_day(); }
   void set_clock(std::function<std::string()> clock) { clock_ = std::move(clock); }
 
-  // How long inkey waits for input when no key is pending.
-  static constexpr int kIdleWaitMs = 30;
+  // How long inkey waits for input when no key is pending. Nothing but a key or a window event
+  // (which ends the wait) needs the program while it waits, so a long wait only saves CPU; a
+  // loop that has something to do on the clock (a blinking cursor) passes its own limit.
+  static constexpr int kIdleWaitMs = 100;
 
  private:
   DrawCmd make(Op op) const;

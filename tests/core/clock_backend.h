@@ -1,8 +1,10 @@
 // A test backend with a clock that runs only while the program waits for input: keys arrive at
-// given times, and a poll before the next key's time finds nothing. A run that waits past a
+// given times, a poll that waits past the next key's time ends at that time with the key, and a
+// poll that ends before it finds nothing. A run that waits past a
 // minute ends (ProgramEnd).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -22,13 +24,15 @@ class ClockBackend : public Backend {
   explicit ClockBackend(std::vector<std::pair<int64_t, Text>> keys = {}) : keys_(std::move(keys)) {}
   void draw(const DrawCmd& cmd) override { cmds.push_back({now_, cmd}); }
   void service() override {}
+  // A key that comes during the wait ends it at once, as in the window.
   void pump(KeyQueue& q, int wait_ms) override {
     ++polls;
-    now_ += wait_ms;
-    if (next_ < keys_.size() && keys_[next_].first <= now_) {
+    if (next_ < keys_.size() && keys_[next_].first <= now_ + wait_ms) {
+      now_ = std::max(now_, keys_[next_].first);
       q.push(keys_[next_++].second);
       return;
     }
+    now_ += wait_ms;
     if (next_ == keys_.size() && now_ > 60000) throw ProgramEnd{};
   }
   void idle(int wait_ms) override { now_ += wait_ms; }

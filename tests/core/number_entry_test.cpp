@@ -288,8 +288,9 @@ TEST(NumberCursor, BlinksOnTheClockAndDrawsOnlyOnChange) {
   c->KAIY = 648;
   input_number(*c);
   EXPECT_EQ(c->AINP_s, "1");
-  // The field polled all the time (each poll waits up to kIdleWaitMs for a key) ...
-  EXPECT_GT(backend->polls, 2000 / Runtime::kIdleWaitMs - 5);
+  // The field polled only to toggle the cursor (each wait for a key lasts up to the next
+  // toggle): two toggles, the key at 1000 ms, two toggles, Enter at 2000 ms ...
+  EXPECT_EQ(backend->polls, 6);
 
   std::vector<ClockBackend::Timed> discs;
   for (const auto& d : backend->cmds)
@@ -303,14 +304,14 @@ TEST(NumberCursor, BlinksOnTheClockAndDrawsOnlyOnChange) {
     EXPECT_EQ(discs[i].cmd.color, colours[i]) << i;
     EXPECT_EQ(discs[i].cmd.x1, xs[i]) << i;
   }
-  // A toggle is drawn at the first poll on or after its time.
-  const double late = Runtime::kIdleWaitMs;
-  EXPECT_LE(discs[0].t, late);
-  EXPECT_NEAR(static_cast<double>(discs[1].t), 400 + late / 2, late / 2);
-  EXPECT_NEAR(static_cast<double>(discs[2].t), 800 + late / 2, late / 2);
-  // The echo restarts the blink: 400 ms after the poll that read the key.
-  const double key_read = std::ceil(1000 / late) * late;
-  EXPECT_NEAR(static_cast<double>(discs[5].t), key_read + 400 + late / 2, late / 2);
+  // Each toggle is drawn on its time, the wait ending there.
+  EXPECT_EQ(discs[0].t, 0);
+  EXPECT_EQ(discs[1].t, 400);
+  EXPECT_EQ(discs[2].t, 800);
+  // The echo restarts the blink: 400 ms after the key, read when it came.
+  EXPECT_EQ(discs[3].t, 1000);
+  EXPECT_EQ(discs[5].t, 1400);
+  EXPECT_EQ(discs[6].t, 1800);
 }
 
 }  // namespace

@@ -285,7 +285,8 @@ TEST(WaitAnyKey, DrawsNothingWhileItWaits) {
   auto c = std::make_unique<Ctx>(rt);
   wait_any_key(*c);
   EXPECT_EQ(c->I_s, "k");
-  EXPECT_GT(backend->polls, 100);
+  // It polled all along, each poll waiting up to kIdleWaitMs, and read the key when it came.
+  EXPECT_EQ(backend->polls, 5000 / Runtime::kIdleWaitMs);
   // The box, its text and pen changes come before the wait; only the erase comes after it.
   size_t after_wait = 0;
   for (const auto& d : backend->cmds)
