@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -142,9 +143,15 @@ void BM_LongSession(benchmark::State& state) {
         t1 = thread_cpu_seconds();
         kept = b->kept();
         rss = resident_mb();
-        double r0 = thread_cpu_seconds();
-        b->render_again();
-        resize = thread_cpu_seconds() - r0;
+        // A resize: the median of five, so that one preempted render does not move it.
+        std::vector<double> resizes;
+        for (int r = 0; r < 5; ++r) {
+          const double r0 = thread_cpu_seconds();
+          b->render_again();
+          resizes.push_back(thread_cpu_seconds() - r0);
+        }
+        std::sort(resizes.begin(), resizes.end());
+        resize = resizes[2];
         throw cw::ProgramEnd{};
       }
     });
