@@ -22,23 +22,8 @@
 
 namespace {
 
-void BM_ReshapeArrowKeys(benchmark::State& state) {
-  const int arrows = 200;
-  std::string script = "1{enter}x1{enter}x";
-  for (int i = 0; i < arrows / 4; ++i) script += "{left}{up}{right}{down}";
-  for (auto _ : state) {
-    auto backend = std::make_unique<cw::OffscreenBackend>();
-    backend->script.set(cw::parse_key_script(script));
-    cw::Runtime rt(std::move(backend));
-    auto c = std::make_unique<cw::Ctx>(rt);
-    cw::run_program(*c, cw::sj(ardwyn::kTitle), ardwyn::ardwyn_main_menu);
-  }
-  state.SetItemsProcessed(state.iterations() * arrows);
-}
-BENCHMARK(BM_ReshapeArrowKeys)->Unit(benchmark::kMillisecond);
-
-// Item 2 on the offscreen backend: a key in a proof or a practice turn draws the next piece (a
-// practice turn's first key a whole half page with its figure); the cost per key read.
+// Ardwyn on the offscreen backend with a key script, from its start to its end; `keys` of the
+// script's keys are the ones measured (the cost per key read).
 void run_keys(benchmark::State& state, const std::string& script, int keys) {
   for (auto _ : state) {
     auto backend = std::make_unique<cw::OffscreenBackend>();
@@ -50,6 +35,16 @@ void run_keys(benchmark::State& state, const std::string& script, int keys) {
   state.SetItemsProcessed(state.iterations() * keys);
 }
 
+void BM_ReshapeArrowKeys(benchmark::State& state) {
+  const int arrows = 200;
+  std::string script = "1{enter}x1{enter}x";
+  for (int i = 0; i < arrows / 4; ++i) script += "{left}{up}{right}{down}";
+  run_keys(state, script, arrows);
+}
+BENCHMARK(BM_ReshapeArrowKeys)->Unit(benchmark::kMillisecond);
+
+// Item 2: a key in a proof or a practice turn draws the next piece (a practice turn's first key
+// a whole half page with its figure).
 void BM_TheoremProofKeys(benchmark::State& state) {
   const int visits = 20;
   std::string script = "2{enter}";
