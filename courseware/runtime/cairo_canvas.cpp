@@ -3,16 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace cw {
+#include "courseware/runtime/type_setting.h"
 
-FaceInfo face_info(const std::string& face) {
-  if (face == "ｺﾞｼｯｸ" || face == "ゴシック") return {"IPAGothic", 1, 1};
-  // The italic letters are placed for a narrower, taller unit than the serif face's em: at this
-  // scale a letter sits on the Gothic baseline and fits its advance.
-  if (face == "Times New Roman") return {"Liberation Serif", 0.63, 1.4};
-  if (face == "MT Extra") return {"DejaVu Sans", 1, 1};
-  return {face, 1, 1};
-}
+namespace cw {
 
 CairoCanvas::CairoCanvas(int width, int height, double scale, double offset_x, double offset_y)
     : width_(width), height_(height), scale_(scale), offset_x_(offset_x), offset_y_(offset_y) {
@@ -107,7 +100,8 @@ void CairoCanvas::draw(const DrawCmd& c) {
     case Op::kConnect:
       if (c.pts.empty()) break;
       cairo_move_to(cr_, c.pts[0].x + 0.5, c.pts[0].y + 0.5);
-      for (size_t i = 1; i < c.pts.size(); ++i) cairo_line_to(cr_, c.pts[i].x + 0.5, c.pts[i].y + 0.5);
+      for (size_t i = 1; i < c.pts.size(); ++i)
+        cairo_line_to(cr_, c.pts[i].x + 0.5, c.pts[i].y + 0.5);
       if (c.fill >= 0) {
         set_colour(c.fill);
         cairo_fill_preserve(cr_);
@@ -155,36 +149,15 @@ void CairoCanvas::text(const DrawCmd& c) {
   if (c.text.empty()) return;
   // Measuring draws far below the page: skip the work.
   if (c.y1 > kPageHeight + 10 || c.x1 > kPageWidth + 10) return;
-  FaceInfo face = face_info(c.font.face);
-  const std::string& family = face.family;
-  std::string shown = c.text;
-  // The script ell sits at the letter l of the extra-symbols face.
-  if (c.font.face == "MT Extra" && shown == "l") shown = "\u2113";
-  cairo_font_slant_t slant = c.font.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL;
-  cairo_font_weight_t weight = c.font.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL;
+  const TypeSetting t = type_setting(c);
   cairo_save(cr_);
-  cairo_select_font_face(cr_, family.c_str(), slant, weight);
-  std::string key = family + (c.font.bold ? "/b" : "/r") + (c.font.italic ? "i" : "");
-  auto it = ascent_.find(key);
-  if (it == ascent_.end()) {
-    // Map the em box to the glyph cell: the baseline sits at ascent / (ascent + descent).
-    cairo_set_font_size(cr_, 100);
-    cairo_font_extents_t fe;
-    cairo_font_extents(cr_, &fe);
-    double a = fe.ascent + fe.descent > 0 ? fe.ascent / (fe.ascent + fe.descent) : 0.88;
-    it = ascent_.emplace(key, a).first;
-  }
-  cairo_translate(cr_, c.x1, c.y1);
-  cairo_scale(cr_, c.fx * face.scale_x, c.fy * face.scale_y);
-  cairo_set_font_size(cr_, c.font.size);
-  cairo_move_to(cr_, 0, c.font.size * it->second);
+  apply_type_setting(cr_, t);
   set_colour(c.color);
-  cairo_show_text(cr_, shown.c_str());
+  cairo_show_text(cr_, t.shown.c_str());
   cairo_restore(cr_);
 }
 
-CairoCanvas::DeviceRect CairoCanvas::device_rect(double x1, double y1, double x2,
-                                                 double y2) const {
+CairoCanvas::DeviceRect CairoCanvas::device_rect(double x1, double y1, double x2, double y2) const {
   const int left = std::max(0, static_cast<int>(std::floor(offset_x_ + x1 * scale_)) - 1);
   const int top = std::max(0, static_cast<int>(std::floor(offset_y_ + y1 * scale_)) - 1);
   const int right = std::min(width_, static_cast<int>(std::ceil(offset_x_ + x2 * scale_)) + 1);

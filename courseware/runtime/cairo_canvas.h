@@ -4,7 +4,6 @@
 #include <cairo.h>
 
 #include <cmath>
-#include <map>
 #include <string>
 
 #include "courseware/runtime/canvas.h"
@@ -50,15 +49,6 @@ class CairoCanvas {
   double scale_, offset_x_, offset_y_;
   cairo_surface_t* surface_;
   cairo_t* cr_;
-  std::map<std::string, double> ascent_;  // per family/weight/slant: baseline below the top, in em
 };
-
-// The installed family that serves a face name the lessons ask for, and how that face's size
-// unit maps to the family's em across and down.
-struct FaceInfo {
-  std::string family;
-  double scale_x, scale_y;
-};
-FaceInfo face_info(const std::string& face);
 
 }  // namespace cw

@@ -5,6 +5,7 @@ list(APPEND COURSEWARE_SOURCES
   runtime/keyboard.cpp
   runtime/runtime.cpp
   runtime/cairo_canvas.cpp
+  runtime/type_setting.cpp
   runtime/recording_backend.cpp
   runtime/kept_commands.cpp
   runtime/window_backend.cpp
