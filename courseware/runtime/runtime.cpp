@@ -31,17 +31,17 @@ const std::array<Rgb, 16>& palette() {
       {0, 0, 0},        // 0 black: body text
       {0, 0, 170},      // 1 navy
       {190, 0, 0},      // 2 dark red
-      {0, 70, 200},     // 3 blue: headings and intermediate results
-      {255, 246, 196},  // 4 cream: key-wait and message boxes
-      {215, 0, 90},     // 5 crimson: answers and figure letters
+      {0, 50, 180},     // 3 blue: headings and intermediate results
+      {48, 32, 62},     // 4 dark plum: key-wait and message boxes
+      {185, 0, 75},     // 5 crimson: answers and figure letters
       {200, 110, 0},    // 6 ochre
-      {0, 130, 60},     // 7 green: textbook references
-      {128, 128, 128},  // 8 grey
-      {90, 0, 150},     // 9 purple: texts inside the prompt boxes
+      {0, 105, 45},     // 7 green: textbook references
+      {85, 85, 90},     // 8 dark grey
+      {170, 135, 240},  // 9 lavender: texts inside the prompt boxes
       {10, 30, 75},     // 10 deep blue: the menu panel
-      {0, 160, 210},    // 11 sky
-      {205, 238, 255},  // 12 pale blue: next-step box
-      {225, 110, 0},    // 13 orange: menu items, box borders, error report
+      {120, 200, 240},  // 11 sky
+      {20, 50, 95},     // 12 steel blue: next-step box
+      {255, 190, 90},   // 13 amber: menu items, box borders, error report
       {215, 215, 215},  // 14 light grey
       {255, 255, 255},  // 15 white: the page
   }};
@@ -83,7 +83,9 @@ DrawCmd Runtime::make(Op op) const {
   return c;
 }
 
-void Runtime::emit(DrawCmd&& c) { backend_->draw(c); }
+void Runtime::emit(DrawCmd&& c) {
+  backend_->draw(c);
+}
 
 void Runtime::line(double x1, double y1, double x2, double y2, double color) {
   DrawCmd c = make(Op::kLine);
@@ -163,7 +165,9 @@ void Runtime::symbol(const Text& text, double x, double y, double fx, double fy,
   emit(std::move(c));
 }
 
-void Runtime::cls() { emit(make(Op::kClear)); }
+void Runtime::cls() {
+  emit(make(Op::kClear));
+}
 
 Text Runtime::inkey(int max_wait_ms) {
   // Waiting for input handles the window's events and presents the frame as service() does;
@@ -176,8 +180,12 @@ Text Runtime::inkey(int max_wait_ms) {
   return keys_.pop();
 }
 
-void Runtime::end_program() { throw ProgramEnd{}; }
+void Runtime::end_program() {
+  throw ProgramEnd{};
+}
 
-void Runtime::randomize(double seed) { random_.seed(to_int(seed)); }
+void Runtime::randomize(double seed) {
+  random_.seed(to_int(seed));
+}
 
 }  // namespace cw

@@ -6,45 +6,45 @@
 # close request at a random moment (close_at_random).
 source "$(dirname "$0")/e2e_lib.bash" "$@"
 
-readonly CREAM="255 246 196"     # the key-wait box
-readonly PALE="205 238 255"      # the next-step box, square R, the first proof's square
-readonly GREY="128 128 128"      # squares P and Q
+readonly KEY_WAIT_BOX="48 32 62"  # palette 4: the key-wait box
+readonly STEEL_BLUE="20 50 95"  # palette 12: the next-step box, square R, the first proof's square
+readonly CHARCOAL="85 85 90"    # palette 8: squares P and Q
 readonly BLACK="0 0 0"
-readonly CRIMSON="215 0 90"      # answers, right-angle marks
+readonly CRIMSON="185 0 75"    # palette 5: answers, right-angle marks
 SHOT_FILE=$WORK_DIR/ardwyn_items.xwd
 
 start_program ardwyn
 
 # Item 1: its goal screen waits for a key, then the first picture and the item menu.
 keys 1 Return
-wait_pixel 110 662 "$CREAM" "the goal screen's key wait"
+wait_pixel 110 662 "$KEY_WAIT_BOX" "the goal screen's key wait"
 keys x
-wait_pixel 300 230 "$PALE" "square R of the first picture"
+wait_pixel 300 230 "$STEEL_BLUE" "square R of the first picture"
 keep ardwyn_item1
 keys 2 Return  # back to the main menu
 
 # Item 2: the first proof, its figure after the first key.
 keys 2 Return 1 Return
-wait_pixel 110 662 "$CREAM" "the first proof's key wait"
+wait_pixel 110 662 "$KEY_WAIT_BOX" "the first proof's key wait"
 keys x
-wait_pixel 1000 560 "$GREY" "the square on a"
-check_pixel 900 200 "$PALE" "the square on c"
+wait_pixel 1000 560 "$CHARCOAL" "the square on a"
+check_pixel 900 200 "$STEEL_BLUE" "the square on c"
 keep ardwyn_item2
 keys x x x x x x x  # the other seven key waits
 keys 7 Return       # back to the main menu
 
 # Item 3: the congruence task, one pair, its answer, then 1 and the explanation's two waits.
 keys 3 Return 1 Return
-wait_pixel 110 662 "$CREAM" "the congruence task's key wait"
+wait_pixel 110 662 "$KEY_WAIT_BOX" "the congruence task's key wait"
 keys x
-wait_pixel 105 670 "$PALE" "the next-step prompt"
+wait_pixel 105 670 "$STEEL_BLUE" "the next-step prompt"
 keep ardwyn_item3
 keys 1 Return x x
 keys 7 Return  # back to the main menu
 
 # Item 4: the answer to practice problem 2, to its end; the picture stays under the item menu.
 keys 4 Return 2 Return
-wait_pixel 110 662 "$CREAM" "the answer's first key wait"
+wait_pixel 110 662 "$KEY_WAIT_BOX" "the answer's first key wait"
 check_pixel 744 240 "$BLACK" "side AB of the rectangle"
 keys x x x x
 wait_pixel 1084 290 "$CRIMSON" "the right angle at C"

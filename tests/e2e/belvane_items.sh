@@ -7,7 +7,7 @@
 source "$(dirname "$0")/e2e_lib.bash" "$@"
 
 BLACK="0 0 0"
-ORANGE="225 110 0"  # palette 13: filled figures, the textbook cells
+AMBER="255 190 90"  # palette 13: filled figures, the textbook cells
 
 start_program belvane
 SHOT_FILE=$WORK_DIR/belvane_items.xwd
@@ -31,13 +31,13 @@ visit() {
 }
 
 visit 1 4 6 5 600 300 "$BLACK" "the map square's side"
-visit 2 6 7 7 1050 300 "$ORANGE" "question 5's filled triangle"
+visit 2 6 7 7 1050 300 "$AMBER" "question 5's filled triangle"
 visit 3 1 12 7 1000 364 "$BLACK" "the example's chord"
 visit 4 2 4 7 836 450 "$BLACK" "the cube's front edge"
 visit 5 4 3 5 998 300 "$BLACK" "the cone's height"
 # Item 5 once more: problem 1's textbook cell, alone on the page until the first key.
 keys 5 Return 1 Return
-wait_pixel 100 52 "$ORANGE" "problem 1's textbook cell"
+wait_pixel 100 52 "$AMBER" "problem 1's textbook cell"
 check_pixel 970 300 "255 255 255" "the page before the triangle"
 keys x x x x x x x x x x x x x x 5 Return
 

@@ -16,9 +16,9 @@ keys 1 Return  # main menu: the first set
 keys 1 Return  # its menu: answer 1
 # The answer frame: the page cell (fill 13, orange) and under it the number cell (fill 3, blue);
 # the panel is gone.
-wait_pixel 60 70 "225 110 0" "the page cell"
+wait_pixel 60 70 "255 190 90" "the page cell"
 [ "$(stat -c %s "$SHOT_FILE")" -ge $((1366 * 768 * 4)) ] || fail "the screenshot is too small"
-check_pixel 45 132 "0 70 200" "the number cell under the page cell"
+check_pixel 45 132 "0 50 180" "the number cell under the page cell"
 check_pixel 1000 500 "255 255 255" "the page where the panel was"
 keep corlith_answer
 
@@ -28,8 +28,8 @@ wait_pixel 1000 500 "10 30 75" "the menu panel again"
 keys 2 Return   # main menu: the second set
 keys 2 Return   # its menu: answer 2, the trapezoid and the cut rectangle
 # Its frame stands at the top middle: the page cell from (400, 30), the number cell right of it.
-wait_pixel 415 45 "225 110 0" "the second set's page cell"
-check_pixel 672 40 "0 70 200" "the second set's number cell"
+wait_pixel 415 45 "255 190 90" "the second set's page cell"
+check_pixel 672 40 "0 50 180" "the second set's number cell"
 check_pixel 1000 500 "255 255 255" "the page where the panel was"
 keep corlith_second_set
 keys x x x x x x x x x x x x x  # the answer's thirteen key waits

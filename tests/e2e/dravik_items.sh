@@ -8,15 +8,15 @@
 source "$(dirname "$0")/e2e_lib.bash" "$@"
 
 readonly PANEL="10 30 75"     # the main menu's panel
-readonly CREAM="255 246 196"  # the key-wait box
+readonly KEY_WAIT_BOX="48 32 62"  # palette 4: the key-wait box
 readonly WHITE="255 255 255"  # the page
 SHOT_FILE=$WORK_DIR/dravik_items.$$.xwd
 CLEANUP="rm -f '$SHOT_FILE'"
 
 readonly BLACK="0 0 0"
-readonly BLUE="0 70 200"      # palette 3: the arrow, headings, the answers' cells
-readonly SKY="0 160 210"      # palette 11: the ball boxes, the weight column's heading
-readonly ORANGE="225 110 0"   # palette 13: the tables' cells, the sheet, the page cells
+readonly BLUE="0 50 180"     # palette 3: the arrow, headings, the answers' cells
+readonly SKY="120 200 240"   # palette 11: the ball boxes, the weight column's heading
+readonly AMBER="255 190 90"  # palette 13: the tables' cells, the sheet, the page cells
 
 # visit ITEM CHOICE WAITS LAST X Y "R G B" X2 Y2 "R2 G2 B2" WHAT: opens the item and the scene;
 # at its first key wait checks the point (X, Y); presses a key at each of its key waits; once the
@@ -26,7 +26,7 @@ readonly ORANGE="225 110 0"   # palette 13: the tables' cells, the sheet, the pa
 visit() {
   local item=$1 choice=$2 waits=$3 last=$4 x=$5 y=$6 colour=$7 x2=$8 y2=$9 colour2=${10} what=${11}
   keys "$item" Return "$choice" Return
-  wait_pixel 110 657 "$CREAM" "item $item, $what: the first key wait"
+  wait_pixel 110 657 "$KEY_WAIT_BOX" "item $item, $what: the first key wait"
   check_pixel "$x" "$y" "$colour" "item $item, $what: the first picture"
   # A stroke of the item menu line's first glyph ("①", or "P" for items 4 and 5): the scene
   # cleared the line away, and it comes back only after the scene's last step.
@@ -51,13 +51,13 @@ keep dravik_main_menu
 # Item 1, drawing at random: the two ball boxes, then the arrows to the samples.
 visit 1 4 5 8 300 200 "$SKY" 530 212 "$BLUE" "drawing at random"
 # Item 2, box plots of three sizes: the sixty means in tables, then the frame with three plots.
-visit 2 2 1 4 40 62 "$ORANGE" 300 515 "$BLACK" "box plots of three sizes"
+visit 2 2 1 4 40 62 "$AMBER" 300 515 "$BLACK" "box plots of three sizes"
 # Item 3, the questionnaire: the sheet at once, its answer fields, the discussion step by step.
-visit 3 1 8 6 1240 350 "$ORANGE" 910 140 "$BLACK" "the questionnaire"
+visit 3 1 8 6 1240 350 "$AMBER" 910 140 "$BLACK" "the questionnaire"
 # Item 4, P216 questions 1 to 3: the page cell first, question 3's answer at the right.
-visit 4 1 10 3 45 72 "$ORANGE" 446 70 "$BLUE" "P216 questions 1 to 3"
+visit 4 1 10 3 45 72 "$AMBER" 446 70 "$BLUE" "P216 questions 1 to 3"
 # Item 5, P217 question 2: the page cell first, the table of ten drawn weights at the end.
-visit 5 2 23 3 85 72 "$ORANGE" 850 40 "$SKY" "P217 question 2"
+visit 5 2 23 3 85 72 "$AMBER" 850 40 "$SKY" "P217 question 2"
 
 walk_end
 keys 7 Return  # main menu: the end

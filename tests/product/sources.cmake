@@ -1,3 +1,4 @@
 list(APPEND SUITE_SOURCES
+  product/legibility_test.cpp
   product/product_walk_test.cpp
 )
