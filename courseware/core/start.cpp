@@ -15,6 +15,12 @@ namespace {
 // The start-up with the program's title and array bounds, its routines already installed.
 void start_program(Ctx& c, const Text& title, MainMenu main_menu, const ArrayBounds& arrays);
 
+// The program's name for its messages: argv[0] without its directory.
+const char* program_name(const char* argv0) {
+  const char* slash = std::strrchr(argv0, '/');
+  return slash ? slash + 1 : argv0;
+}
+
 // hours + minutes + seconds of the time of day: 0 to 141.
 float time_seed(Ctx& c) {
   Text t = c.rt.time();
@@ -136,8 +142,7 @@ int lesson_main(int argc, char** argv, const Program& program) {
       off->script.set(parse_key_script(argv[2]));
     } catch (const std::exception& e) {
       // A malformed key script is a usage error, as in the snapshot tool.
-      const char* slash = std::strrchr(argv[0], '/');
-      std::fprintf(stderr, "%s: %s\n", slash ? slash + 1 : argv[0], e.what());
+      std::fprintf(stderr, "%s: %s\n", program_name(argv[0]), e.what());
       return 2;
     }
     backend = std::move(off);
@@ -145,7 +150,9 @@ int lesson_main(int argc, char** argv, const Program& program) {
     try {
       backend = std::make_unique<WindowBackend>(title_utf8);
     } catch (const std::exception& e) {
-      std::fprintf(stderr, "%s: cannot open a window: %s\n", argv[0], e.what());
+      // No window a person can see (no display, or only drivers that draw nowhere): one line
+      // that says why, and the program ends before it draws or waits for anything.
+      std::fprintf(stderr, "%s: cannot open a window: %s\n", program_name(argv[0]), e.what());
       return 1;
     }
   }

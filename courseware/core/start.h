@@ -51,7 +51,8 @@ void reseed_random(Ctx& c);
 int run_program(Ctx& c, const Text& title, MainMenu main_menu);
 
 // A lesson program's main(): the real window, or "--offscreen KEYS" for a scripted run without
-// a display.
+// a display. When no window a person can see opens, one line on stderr says why and the status
+// is 1.
 int lesson_main(int argc, char** argv, const char* title_utf8, MainMenu main_menu);
 
 }  // namespace cw

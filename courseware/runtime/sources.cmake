@@ -8,6 +8,7 @@ list(APPEND COURSEWARE_SOURCES
   runtime/type_setting.cpp
   runtime/recording_backend.cpp
   runtime/kept_commands.cpp
+  runtime/video_drivers.cpp
   runtime/window_backend.cpp
   runtime/x11_guard.cpp
 )

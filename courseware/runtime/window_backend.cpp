@@ -6,26 +6,65 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "courseware/runtime/cairo_canvas.h"
 #include "courseware/runtime/error.h"
+#include "courseware/runtime/video_drivers.h"
 #include "courseware/runtime/x11_guard.h"
 
 namespace cw {
 
+namespace {
+
+// The video drivers this SDL has, in the order it tries them.
+std::vector<std::string> offered_video_drivers() {
+  std::vector<std::string> drivers;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) drivers.emplace_back(SDL_GetVideoDriver(i));
+  return drivers;
+}
+
+// Ends SDL's video again and reports why the window cannot open.
+[[noreturn]] void refuse(const std::string& cause) {
+  SDL_Quit();
+  throw std::runtime_error(cause);
+}
+
+}  // namespace
+
 WindowBackend::WindowBackend(const std::string& title) {
-  // The page is drawn by cairo on the CPU; keep SDL's window framebuffer plain (no GL context,
-  // which would load a software GL driver of its own and cost a hundred megabytes).
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // Only a driver that shows a window to a person: SDL would otherwise fall back to one that
+  // draws nowhere (offscreen, dummy), and the lesson would run unseen. The choice is made before
+  // SDL starts, so a refusal without a display touches nothing.
+  const DisplayEnvironment env = DisplayEnvironment::current();
+  const VideoDriverChoice choice = choose_video_drivers(offered_video_drivers(), env);
+  if (choice.drivers.empty()) throw std::runtime_error(choice.refusal);
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, choice.drivers.c_str(), SDL_HINT_OVERRIDE);
   x11::install_error_guard();
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) refuse(no_connection(choice.drivers, env));
+  // An SDL that reads the SDL_VIDEODRIVER variable itself, not the hint, could still have
+  // fallen back to a driver that draws nowhere.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || !shows_a_window(driver)) refuse(no_connection(choice.drivers, env));
+  // The page is drawn by cairo on the CPU. X11 gives the window a plain framebuffer: keep to it
+  // (no GL context, which would load a software GL driver of its own and cost a hundred
+  // megabytes). SDL's Wayland driver has none; there SDL shows the surface through a texture.
+  if (SDL_strcasecmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Rect usable{0, 0, kPageWidth, kPageHeight};
   SDL_GetDisplayUsableBounds(0, &usable);
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              usable.w, usable.h,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED |
                                  SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!window_) throw std::runtime_error(SDL_GetError());
+  if (!window_) refuse(SDL_GetError());
+  // A window with nothing to draw on would stay blank: as unseen as no window.
+  if (!SDL_GetWindowSurface(window_)) {
+    const std::string why =
+        std::string("the ") + driver + " window has no surface to draw on (" + SDL_GetError() + ")";
+    SDL_DestroyWindow(window_);
+    refuse(why);
+  }
   x11::watch_window(window_);
   SDL_StartTextInput();
   rebuild();

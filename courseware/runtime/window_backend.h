@@ -21,7 +21,9 @@ class CairoCanvas;
 
 class WindowBackend : public Backend {
  public:
-  // Opens the window; throws std::runtime_error when no display is available.
+  // Opens the window, on a video driver that shows it to a person (video_drivers.h) and nothing
+  // else; throws std::runtime_error saying why (no display, a display that cannot be reached, or
+  // only drivers that show no window) when it cannot, with SDL shut down again.
   explicit WindowBackend(const std::string& title);
   ~WindowBackend() override;
 

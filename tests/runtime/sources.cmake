@@ -5,4 +5,5 @@ list(APPEND SUITE_SOURCES
   runtime/kept_commands_test.cpp
   runtime/number_test.cpp
   runtime/text_test.cpp
+  runtime/video_drivers_test.cpp
 )
