@@ -41,41 +41,56 @@ std::string step_name(const test::WalkTable& t, const test::WalkStep& s) {
   }
 }
 
-// The colour pairs of a walk through every scene of the four programs.
-const std::vector<ColourPair>& product_pairs() {
+// Follows a walk through every scene of the four programs.
+void follow_walks(test::GlyphGrounds& grounds) {
+  const test::WalkTable* tables[] = {&ardwyn_walk::kTable, &belvane_walk::kTable,
+                                     &corlith_walk::kTable, &dravik_walk::kTable};
+  for (const test::WalkTable* t : tables) {
+    const test::ProgramWalk walk = test::walk_program(*t);
+    size_t in_steps = 0;
+    for (const test::WalkStep& s : walk.steps) in_steps += s.cmds.size();
+    // What comes before the first key read is the main menu's first drawing.
+    const std::string first = std::string(t->program) + ", main menu";
+    for (size_t i = 0; i < walk.cmds.size() - in_steps; ++i) grounds.see(walk.cmds[i], first);
+    for (const test::WalkStep& s : walk.steps)
+      for (const DrawCmd& c : s.cmds) grounds.see(c, step_name(*t, s));
+  }
+}
+
+// Follows seeded random keys through each program: other random figures, other paths. The
+// digits of the entries weight every item of each program.
+void follow_random_keys(test::GlyphGrounds& grounds) {
+  constexpr size_t kKeys = 10000;
+  auto follow = [&grounds](const char* where) {
+    return [&grounds, where](const DrawCmd& d) { grounds.see(d, where); };
+  };
+  test::run_random_keys(sj(ardwyn::kTitle), ardwyn::ardwyn_main_menu,
+                        test::random_keys(1, kKeys, "0111222333344445667777"),
+                        follow("Ardwyn, random keys"));
+  test::run_random_keys(sj(belvane::kTitle), belvane::belvane_main_menu,
+                        test::random_keys(2, kKeys, "0123456789"), follow("Belvane, random keys"));
+  test::run_random_keys(sj(corlith::kTitle), corlith::corlith_main_menu,
+                        test::random_keys(3, kKeys, "0123456789"), follow("Corlith, random keys"));
+  test::run_random_keys(dravik::program(), test::random_keys(4, kKeys, "0123456789"),
+                        follow("Dravik, random keys"));
+}
+
+// The colour pairs of the walks.
+const std::vector<ColourPair>& walk_pairs() {
   static const std::vector<ColourPair> pairs = [] {
     test::GlyphGrounds grounds;
-    const test::WalkTable* tables[] = {&ardwyn_walk::kTable, &belvane_walk::kTable,
-                                       &corlith_walk::kTable, &dravik_walk::kTable};
-    for (const test::WalkTable* t : tables) {
-      const test::ProgramWalk walk = test::walk_program(*t);
-      size_t in_steps = 0;
-      for (const test::WalkStep& s : walk.steps) in_steps += s.cmds.size();
-      // What comes before the first key read is the main menu's first drawing.
-      const std::string first = std::string(t->program) + ", main menu";
-      for (size_t i = 0; i < walk.cmds.size() - in_steps; ++i) grounds.see(walk.cmds[i], first);
-      for (const test::WalkStep& s : walk.steps)
-        for (const DrawCmd& c : s.cmds) grounds.see(c, step_name(*t, s));
-    }
-    // Random keys: the digits of the entries weight every item of each program.
-    constexpr size_t kKeys = 10000;
-    auto follow = [&grounds](const char* where) {
-      return [&grounds, where](const DrawCmd& d) { grounds.see(d, where); };
-    };
-    test::run_random_keys(sj(ardwyn::kTitle), ardwyn::ardwyn_main_menu,
-                          test::random_keys(1, kKeys, "0111222333344445667777"),
-                          follow("Ardwyn, random keys"));
-    test::run_random_keys(sj(belvane::kTitle), belvane::belvane_main_menu,
-                          test::random_keys(2, kKeys, "0123456789"),
-                          follow("Belvane, random keys"));
-    test::run_random_keys(sj(corlith::kTitle), corlith::corlith_main_menu,
-                          test::random_keys(3, kKeys, "0123456789"),
-                          follow("Corlith, random keys"));
-    test::run_random_keys(dravik::program(), test::random_keys(4, kKeys, "0123456789"),
-                          follow("Dravik, random keys"));
+    follow_walks(grounds);
     return grounds.pairs();
   }();
   return pairs;
+}
+
+// The colour pairs of the walks and of the random keys: every pair the product draws.
+std::vector<ColourPair> product_pairs() {
+  test::GlyphGrounds grounds;
+  follow_walks(grounds);
+  follow_random_keys(grounds);
+  return grounds.pairs();
 }
 
 // The pairs that a palette does not make legible, one line each.
@@ -94,7 +109,7 @@ std::vector<std::string> illegible(const std::vector<ColourPair>& pairs, const P
 }
 
 TEST(Legibility, EveryTextOfTheProductReadsOnItsGround) {
-  const std::vector<ColourPair>& pairs = product_pairs();
+  const std::vector<ColourPair> pairs = product_pairs();
   std::cout << "legibility: " << pairs.size() << " pairs of text and ground colours\n"
             << test::contrast_table(pairs, palette());
   for (const std::string& fault : illegible(pairs, palette())) ADD_FAILURE() << fault;
@@ -104,7 +119,7 @@ TEST(Legibility, TheBodyColoursAreAllDrawnOnThePage) {
   // Guards the walk itself: were these missing, the body-text check above would check nothing.
   for (int colour : kBodyColours) {
     bool seen = false;
-    for (const ColourPair& p : product_pairs()) seen |= p.text == colour && p.ground == kPage;
+    for (const ColourPair& p : walk_pairs()) seen |= p.text == colour && p.ground == kPage;
     EXPECT_TRUE(seen) << "colour " << colour << " on the page";
   }
 }
@@ -127,7 +142,7 @@ TEST(Legibility, APaletteWithALowPairFails) {
                                   {225, 110, 0},
                                   {215, 215, 215},
                                   {255, 255, 255}}};
-  const std::vector<std::string> faults = illegible(product_pairs(), first_release);
+  const std::vector<std::string> faults = illegible(walk_pairs(), first_release);
   EXPECT_FALSE(faults.empty());
   bool answers = false;
   for (const std::string& f : faults) answers |= f.rfind("5 on 13:", 0) == 0;
@@ -137,7 +152,7 @@ TEST(Legibility, APaletteWithALowPairFails) {
   // crimson of the answers in them.
   Palette low = palette();
   low[13] = low[5];
-  EXPECT_FALSE(illegible(product_pairs(), low).empty());
+  EXPECT_FALSE(illegible(walk_pairs(), low).empty());
 }
 
 // OKLab lightness, chroma and hue (degrees) of a palette colour.
