@@ -158,7 +158,13 @@ int lesson_main(int argc, char** argv, const Program& program) {
   }
   Runtime rt(std::move(backend));
   auto c = std::make_unique<Ctx>(rt);
-  return run_program(*c, program);
+  try {
+    return run_program(*c, program);
+  } catch (const DisplayLost& e) {
+    // The display went away under the lesson: a fault of the environment, not a close.
+    std::fprintf(stderr, "%s: %s\n", program_name(argv[0]), e.what());
+    return 1;
+  }
 }
 
 }  // namespace cw

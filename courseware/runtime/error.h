@@ -38,6 +38,17 @@ class RuntimeError : public std::exception {
 // key script. main() catches it and exits with status 0.
 struct ProgramEnd {};
 
+// Thrown when the display went away under a running program (the compositor ended or dropped
+// the connection): not a close by the user. main() writes its one line and exits with status 1.
+class DisplayLost : public std::exception {
+ public:
+  explicit DisplayLost(std::string why) : what_(std::move(why)) {}
+  const char* what() const noexcept override { return what_.c_str(); }
+
+ private:
+  std::string what_;
+};
+
 [[noreturn]] void raise_error(int number,
                               std::source_location loc = std::source_location::current());
 

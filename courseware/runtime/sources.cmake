@@ -9,6 +9,7 @@ list(APPEND COURSEWARE_SOURCES
   runtime/recording_backend.cpp
   runtime/kept_commands.cpp
   runtime/video_drivers.cpp
+  runtime/wayland_display.cpp
   runtime/window_backend.cpp
   runtime/x11_guard.cpp
 )

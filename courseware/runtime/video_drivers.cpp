@@ -113,6 +113,17 @@ VideoDriverChoice choose_video_drivers(const std::vector<std::string>& offered,
   return choice;
 }
 
+std::string without_driver(const std::string& drivers, const std::string& name) {
+  std::vector<std::string> kept;
+  for (const std::string& d : split(drivers))
+    if (!same_name(d, name.c_str())) kept.push_back(d);
+  return join(kept, ",");
+}
+
+bool names_driver(const std::string& drivers, const std::string& name) {
+  return without_driver(drivers, name) != join(split(drivers), ",");
+}
+
 std::string no_connection(const std::string& drivers, const DisplayEnvironment& env) {
   std::vector<std::string> displays;
   for (const std::string& name : split(drivers)) {

@@ -38,6 +38,11 @@ bool shows_a_window(const std::string& driver);
 VideoDriverChoice choose_video_drivers(const std::vector<std::string>& offered,
                                        const DisplayEnvironment& env);
 
+// `drivers` (SDL_VIDEODRIVER's form) without `name` (SDL's names ignore case).
+std::string without_driver(const std::string& drivers, const std::string& name);
+// Whether `drivers` (SDL_VIDEODRIVER's form) names `name`.
+bool names_driver(const std::string& drivers, const std::string& name);
+
 // Why none of the chosen `drivers` started although their display variables are set.
 std::string no_connection(const std::string& drivers, const DisplayEnvironment& env);
 

@@ -13,6 +13,8 @@
 #include "courseware/runtime/kept_commands.h"
 
 struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
 union SDL_Event;
 
 namespace cw {
@@ -39,9 +41,16 @@ class WindowBackend : public Backend {
   void handle(const SDL_Event& ev, KeyQueue* q);
   void present();
   void rebuild();
+  // The size in pixels of what the picture goes to; false when there is none yet.
+  bool target_size(int& w, int& h);
+  // True once the window was closed; throws DisplayLost when the display went away.
   bool closing();
 
   SDL_Window* window_ = nullptr;
+  // Where there is no plain window framebuffer (Wayland): the renderer and the texture of the
+  // window's size in pixels that show the page. Null on X11, where the window's surface does.
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
   std::unique_ptr<CairoCanvas> canvas_;
   KeptCommands kept_;
   bool dirty_ = true;

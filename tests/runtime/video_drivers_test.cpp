@@ -99,5 +99,26 @@ TEST(VideoDrivers, NoConnectionNamesTheDisplaysTried) {
                 std::string(kDesktop));
 }
 
+// A compositor without a keyboard takes wayland out of the drivers to try; the others stay.
+TEST(VideoDrivers, WithoutADriverKeepsTheOthersInOrder) {
+  struct Case {
+    const char* drivers;
+    const char* name;
+    const char* left;
+    bool named;
+  };
+  const Case cases[] = {
+      {"wayland", "wayland", "", true},
+      {"x11,wayland", "wayland", "x11", true},
+      {"Wayland,x11", "wayland", "x11", true},
+      {"x11", "wayland", "x11", false},
+      {"", "wayland", "", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(without_driver(c.drivers, c.name), c.left) << c.drivers;
+    EXPECT_EQ(names_driver(c.drivers, c.name), c.named) << c.drivers;
+  }
+}
+
 }  // namespace
 }  // namespace cw
