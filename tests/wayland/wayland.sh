@@ -20,6 +20,7 @@ set -euo pipefail
 BIN_DIR=$1
 WORK_DIR=$2
 MODE=$3
+SCALE=$MODE
 shift 3
 PROGRAMS=("$@")
 ((${#PROGRAMS[@]})) || PROGRAMS=(ardwyn belvane corlith dravik)
@@ -44,8 +45,21 @@ fail() {
 
 now_ms() { date +%s%3N; }
 
+# output_window: weston's output window in the X server (OUTPUT_ID, OUTPUT_W, OUTPUT_H, OUTPUT_X,
+# OUTPUT_Y), from its list of windows.
+output_window() {
+  local out
+  out=$(xwininfo -root -tree |
+    sed -n 's/^ *\(0x[0-9a-f]*\) "Weston Compositor[^"]*".* \([0-9]*\)x\([0-9]*\)+\([0-9]*\)+\([0-9]*\) .*/\1 \2 \3 \4 \5/p' |
+    head -n 1)
+  read -r OUTPUT_ID OUTPUT_W OUTPUT_H OUTPUT_X OUTPUT_Y <<<"$out"
+  [ -n "$OUTPUT_ID" ] || fail "weston's output window not found"
+}
+
 # start_weston BACKEND [OPTIONS...]: a compositor on a socket of its own (SOCKET), in the
-# background (WESTON_PID), ready when it returns.
+# background (WESTON_PID), ready when it returns: its socket is there and, on the x11 backend, its
+# desktop shell has drawn (the middle of the output is no longer black) and its window has the X
+# keyboard focus.
 start_weston() {
   local backend=$1
   shift
@@ -54,13 +68,26 @@ start_weston() {
   XDG_RUNTIME_DIR=$RUNTIME_DIR weston --no-config --backend="$backend" --socket="$SOCKET" \
     --idle-time=0 "$@" >"$WESTON_LOG" 2>&1 &
   WESTON_PID=$!
-  local _
+  local _ shown
   for _ in $(seq 100); do
-    [ -S "$RUNTIME_DIR/$SOCKET" ] && return 0
     kill -0 "$WESTON_PID" 2>/dev/null || fail "weston ended at its start"
+    if [ -S "$RUNTIME_DIR/$SOCKET" ]; then
+      [ "$backend" = x11-backend.so ] || return 0
+      screenshot
+      shown=$(pixel 800 450)
+      if [ -n "$shown" ] && [ "$shown" != "0 0 0" ] && [ "$shown" != "255 0 0" ]; then
+        # The X keyboard focus goes to weston's window now, before a lesson has the keyboard:
+        # weston drops its keyboard focus when its window loses the X focus, and a change of X
+        # focus under a running lesson (even from the pointer's window to the same window made
+        # the focus) can leave the lesson without the keys.
+        output_window
+        xdotool windowfocus --sync "$OUTPUT_ID"
+        return 0
+      fi
+    fi
     sleep 0.1
   done
-  fail "weston's socket did not appear within 10 s"
+  fail "weston was not ready within 10 s"
 }
 
 stop_weston() {
@@ -128,6 +155,16 @@ run_menu() {
     sleep 0.1
   done
   [ -n "$box" ] || fail "$WHAT: no main menu panel within 10 s"
+  # The compositor gives the window the keyboard when it activates it, which on a busy machine
+  # can come seconds after the first frame: keys sent before are lost. An active window's title
+  # bar (libdecor's, right under weston's panel of 32 units) is near-black; an inactive one grey.
+  for _ in $(seq 100); do
+    [ "$(pixel $((10 * SCALE)) $((44 * SCALE)))" = "8 7 6" ] && break
+    sleep 0.1
+    screenshot
+  done
+  [ "$(pixel $((10 * SCALE)) $((44 * SCALE)))" = "8 7 6" ] ||
+    fail "$WHAT: its window was not activated within 10 s (title bar: $(pixel $((10 * SCALE)) $((44 * SCALE))))"
   local shown_ms=$(($(now_ms) - START_MS))
   local rest=$((2000 - shown_ms))
   ((rest <= 0)) || sleep "$(printf '%d.%03d' $((rest / 1000)) $((rest % 1000)))"
@@ -139,13 +176,8 @@ run_menu() {
   box=$(panel_box)
   [ -n "$box" ] || fail "$WHAT: the main menu's panel went away"
   read -r bw bh bx by <<<"$box"
-  # weston's output window: "ID W H X Y", from the X server's list of windows.
-  local out
-  out=$(xwininfo -root -tree |
-    sed -n 's/^ *\(0x[0-9a-f]*\) "Weston Compositor[^"]*".* \([0-9]*\)x\([0-9]*\)+\([0-9]*\)+\([0-9]*\) .*/\1 \2 \3 \4 \5/p' |
-    head -n 1)
-  read -r output ow oh ox oy <<<"$out"
-  [ -n "$ow" ] || fail "$WHAT: weston's output window not found"
+  output_window
+  local ow=$OUTPUT_W oh=$OUTPUT_H ox=$OUTPUT_X oy=$OUTPUT_Y
   ((bx >= ox && by >= oy && bx + bw <= ox + ow && by + bh <= oy + oh)) ||
     fail "$WHAT: the panel (${bw}x$bh+$bx+$by) is not wholly inside the output (${ow}x$oh+$ox+$oy)"
   local aspect=$((bw * 1000 / bh))
@@ -156,7 +188,6 @@ run_menu() {
 
   # 1 and Enter: the first item's page replaces the menu (the panel's middle no longer shows it).
   local cx=$((bx + bw / 2)) cy=$((by + bh / 2))
-  xdotool windowfocus --sync "$output"
   xdotool key --delay 30 1 Return
   for _ in $(seq 100); do
     screenshot
@@ -198,7 +229,6 @@ fi
 # In a sanitizer build the window brings the system's windowing and GL libraries, some of which
 # keep memory to the end; the leak check belongs to the tests on the test backends.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-SCALE=$MODE
 OUTPUT=(--width=$((1600 / SCALE)) --height=$((900 / SCALE)) --scale="$SCALE")
 for NAME in "${PROGRAMS[@]}"; do
   start_weston x11-backend.so "${OUTPUT[@]}"
