@@ -14,15 +14,15 @@ mkdir -p "$WORK_DIR"
 # tests, which run the same program code on the test backends.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
-# At exit: the program under test, if it still runs, a stream of keys still being sent to it, and
-# whatever a script adds to CLEANUP (a command run at exit, for example one that stops a helper
-# it started).
+# At exit: the program under test, if it still runs, is killed; a stream of keys still being sent
+# runs to its end (key_stream); then whatever a script adds to CLEANUP (a command run at exit, for
+# example one that stops a helper it started).
 PROGRAM_PID=""
 KEY_STREAM_PID=""
 CLEANUP=":"
 cleanup() {
   [ -z "$PROGRAM_PID" ] || kill -KILL "$PROGRAM_PID" 2>/dev/null || true
-  [ -z "$KEY_STREAM_PID" ] || kill "$KEY_STREAM_PID" 2>/dev/null || true
+  [ -z "$KEY_STREAM_PID" ] || wait "$KEY_STREAM_PID" 2>/dev/null || true
   eval "$CLEANUP"
 }
 trap cleanup EXIT
@@ -35,9 +35,12 @@ fail() {
 now_ms() { date +%s%3N; }
 
 # start_program NAME: starts the lesson in the background (PROGRAM_PID, its stderr in
-# PROGRAM_STDERR), waits for its window (WINDOW) to show and gives it the keyboard focus.
+# PROGRAM_STDERR), waits for its window (WINDOW) to show and gives it the keyboard focus. The X
+# server's keyboard must have no key held down (keyboard_ready.cpp).
 start_program() {
-  local name=$1
+  local name=$1 held
+  x_tool keyboard_ready
+  held=$("$WORK_DIR/keyboard_ready" 2>&1) || fail "before $name starts: $held"
   START_MS=$(now_ms)
   PROGRAM_STDERR=$WORK_DIR/$name.$$.stderr  # tests may run side by side
   "$BIN_DIR/$name" 2>"$PROGRAM_STDERR" &
@@ -55,6 +58,21 @@ WALK=()
 keys() {
   WALK+=("$@")
   xdotool key --delay 30 "$@"
+}
+
+# key_stream KEY...: sends the keys in the background, 15 ms a key (KEY_STREAM_PID), while the
+# script goes on; key_stream_end waits for its last key. A stream is never stopped halfway: a
+# stop between a key's press and its release would leave the key held down in the X server.
+key_stream() {
+  xdotool key --delay 15 "$@" >/dev/null &
+  KEY_STREAM_PID=$!
+}
+
+key_stream_end() {
+  local status=0
+  wait "$KEY_STREAM_PID" || status=$?
+  KEY_STREAM_PID=""
+  ((status == 0)) || fail "xdotool could not send a stream of keys (exit status $status)"
 }
 
 # wait_exit SECONDS: waits for the program to end; fails unless it ends in time with status 0 and
@@ -75,16 +93,22 @@ wait_exit() {
   [ ! -s "$PROGRAM_STDERR" ] || fail "the program wrote to stderr: $(head -c 2000 "$PROGRAM_STDERR")"
 }
 
-# build_closer: CLOSER, a tool that asks a window to close as a window manager does when its
-# close button is clicked (WM_DELETE_WINDOW); built here from its source.
-build_closer() {
-  CLOSER=$WORK_DIR/close_window
-  if [ ! -x "$CLOSER" ] || [ "$HERE/close_window.cpp" -nt "$CLOSER" ]; then
+# x_tool NAME: WORK_DIR/NAME, a small X client of the tests, built from NAME.cpp beside this file
+# (once, and again when the source is newer).
+x_tool() {
+  local tool=$WORK_DIR/$1
+  if [ ! -x "$tool" ] || [ "$HERE/$1.cpp" -nt "$tool" ]; then
     # Built under a name of its own and moved, as other tests may be building it too.
-    "${CXX:-c++}" -std=c++20 -O1 -o "$CLOSER.$$" "$HERE/close_window.cpp" -lX11 ||
-      fail "cannot build close_window"
-    mv -f "$CLOSER.$$" "$CLOSER"
+    "${CXX:-c++}" -std=c++20 -O1 -o "$tool.$$" "$HERE/$1.cpp" -lX11 || fail "cannot build $1"
+    mv -f "$tool.$$" "$tool"
   fi
+}
+
+# build_closer: CLOSER, a tool that asks a window to close as a window manager does when its
+# close button is clicked (WM_DELETE_WINDOW).
+build_closer() {
+  x_tool close_window
+  CLOSER=$WORK_DIR/close_window
 }
 
 # window_geometry: where the window shows the page. It scales the 1366 x 768 page to its size,
@@ -193,9 +217,11 @@ walk_end() {
 # close_at_random NAME: starts the program E2E_CLOSES times (8 unless set) and ends each run by a
 # close request (CLOSER, a window manager's close button) at a random moment of the walk kept up
 # to walk_end. Odd runs type a random number of the walk's first keys, wait 0 to 400 ms and
-# close; even runs send the whole walk in the background, 15 ms a key, and close 0 to 400 ms after
-# the window shows, mostly while keys are still arriving. Every run must end within 10 s with
-# status 0 and nothing on stderr. The seed is printed; E2E_SEED repeats the choices.
+# close; even runs send the whole walk in the background (key_stream), 15 ms a key, and close 0 to
+# 400 ms after the window shows, mostly while keys are still arriving; the rest of the stream
+# goes on after the program has ended, to its end, before the next run starts. Every run must end
+# within 10 s with status 0 and nothing on stderr. The seed is printed; E2E_SEED repeats the
+# choices.
 close_at_random() {
   local name=$1 count=${E2E_CLOSES:-8}
   [ -n "$WALK_LEN" ] || fail "close_at_random: walk_end did not mark the walk's end"
@@ -211,8 +237,7 @@ close_at_random() {
       ((typed == 0)) || xdotool key --delay 30 "${walk[@]:0:typed}"
       how="after $typed of the walk's ${#walk[@]} keys and $delay ms"
     else
-      xdotool key --delay 15 "${walk[@]}" >/dev/null 2>&1 &
-      KEY_STREAM_PID=$!
+      key_stream "${walk[@]}"
       how="$delay ms into a stream of the walk's ${#walk[@]} keys"
     fi
     sleep_ms "$delay"
@@ -224,11 +249,7 @@ close_at_random() {
     kill -0 "$PROGRAM_PID" 2>/dev/null || fail "$name close $i: the program ended before the close request"
     "$CLOSER" "$WINDOW" || fail "$name close $i: the close request was not sent"
     wait_exit 10
-    if [ -n "$KEY_STREAM_PID" ]; then
-      kill "$KEY_STREAM_PID" 2>/dev/null || true
-      wait "$KEY_STREAM_PID" 2>/dev/null || true
-      KEY_STREAM_PID=""
-    fi
+    [ -z "$KEY_STREAM_PID" ] || key_stream_end
     rm -f "$PROGRAM_STDERR"
   done
   echo "$name: $count of $count closes ended with status 0 and nothing on stderr ($arriving while keys were arriving)"
