@@ -42,7 +42,6 @@ for ((i = 1; i <= closes; i++)); do
   fi
   wait_exit 10
   [ -z "$KEY_STREAM_PID" ] || key_stream_end
-  rm -f "$PROGRAM_STDERR"
   echo "close $i: $how at the $place, status 0"
 done
 echo "$closes of $closes closes ended with status 0"

@@ -27,9 +27,40 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# fail MESSAGE: ends the test with the message. When the program under test has ended meanwhile,
+# the message adds its exit status and its stderr; when it still runs, what it wrote to stderr so
+# far.
 fail() {
-  echo "FAIL: $*" >&2
+  local message=$*
+  if [ -n "$PROGRAM_PID" ]; then
+    if kill -0 "$PROGRAM_PID" 2>/dev/null; then
+      [ ! -s "$PROGRAM_STDERR" ] ||
+        message+="; $PROGRAM_NAME still runs, its stderr so far: $(head -c 2000 "$PROGRAM_STDERR")"
+    else
+      reap_program
+      message+="; $PROGRAM_NAME had ended: $(exit_report)"
+    fi
+  fi
+  echo "FAIL: $message" >&2
   exit 1
+}
+
+# reap_program: the exit status of the program under test, which has ended (EXIT_STATUS).
+reap_program() {
+  EXIT_STATUS=0
+  wait "$PROGRAM_PID" || EXIT_STATUS=$?
+  PROGRAM_PID=""
+}
+
+# exit_report: the reaped program's exit status and its stderr, for a failure's message.
+exit_report() {
+  local how="exit status $EXIT_STATUS"
+  ((EXIT_STATUS <= 128)) || how+=" (signal $((EXIT_STATUS - 128)))"
+  if [ -s "$PROGRAM_STDERR" ]; then
+    echo "$how, stderr: $(head -c 2000 "$PROGRAM_STDERR")"
+  else
+    echo "$how, nothing on stderr"
+  fi
 }
 
 now_ms() { date +%s%3N; }
@@ -42,13 +73,14 @@ start_program() {
   x_tool keyboard_ready
   held=$("$WORK_DIR/keyboard_ready" 2>&1) || fail "before $name starts: $held"
   START_MS=$(now_ms)
+  PROGRAM_NAME=$name
   PROGRAM_STDERR=$WORK_DIR/$name.$$.stderr  # tests may run side by side
   "$BIN_DIR/$name" 2>"$PROGRAM_STDERR" &
   PROGRAM_PID=$!
   WINDOW=$(timeout 10 xdotool search --sync --onlyvisible --name "^${name^}\$" | head -n 1) ||
     fail "no window named ${name^} within 10 s"
   [ -n "$WINDOW" ] || fail "no window named ${name^}"
-  xdotool windowfocus --sync "$WINDOW"
+  xdotool windowfocus --sync "$WINDOW" || fail "cannot give the window the keyboard focus"
   window_geometry
 }
 
@@ -57,7 +89,7 @@ start_program() {
 WALK=()
 keys() {
   WALK+=("$@")
-  xdotool key --delay 30 "$@"
+  xdotool key --delay 30 "$@" || fail "xdotool could not send the keys $*"
 }
 
 # key_stream KEY...: sends the keys in the background, 15 ms a key (KEY_STREAM_PID), while the
@@ -76,7 +108,7 @@ key_stream_end() {
 }
 
 # wait_exit SECONDS: waits for the program to end; fails unless it ends in time with status 0 and
-# nothing on stderr.
+# nothing on stderr (whose file then goes).
 wait_exit() {
   local limit=$1 waited=0
   while kill -0 "$PROGRAM_PID" 2>/dev/null; do
@@ -86,11 +118,10 @@ wait_exit() {
     sleep 0.1
     waited=$((waited + 1))
   done
-  local status=0
-  wait "$PROGRAM_PID" || status=$?
-  PROGRAM_PID=""
-  [ "$status" -eq 0 ] || fail "exit status $status: $(head -c 2000 "$PROGRAM_STDERR")"
-  [ ! -s "$PROGRAM_STDERR" ] || fail "the program wrote to stderr: $(head -c 2000 "$PROGRAM_STDERR")"
+  reap_program
+  [ "$EXIT_STATUS" -eq 0 ] && [ ! -s "$PROGRAM_STDERR" ] ||
+    fail "$PROGRAM_NAME ended with $(exit_report); expected status 0 and nothing on stderr"
+  rm -f "$PROGRAM_STDERR"
 }
 
 # x_tool NAME: WORK_DIR/NAME, a small X client of the tests, built from NAME.cpp beside this file
@@ -115,7 +146,7 @@ build_closer() {
 # keeping the aspect, centred: a page point x maps to WIN_X + PAGE_X0 + x * SCALE_NUM / SCALE_DEN.
 window_geometry() {
   local geometry ww wh
-  geometry=$(xdotool getwindowgeometry --shell "$WINDOW")
+  geometry=$(xdotool getwindowgeometry --shell "$WINDOW") || fail "no geometry of window $WINDOW"
   WIN_X=$(sed -n 's/^X=//p' <<<"$geometry")
   WIN_Y=$(sed -n 's/^Y=//p' <<<"$geometry")
   ww=$(sed -n 's/^WIDTH=//p' <<<"$geometry")
@@ -133,7 +164,7 @@ window_geometry() {
 # for page_pixel.
 screenshot() {
   SHOT=$1
-  xwd -root -silent -out "$SHOT"
+  xwd -root -silent -out "$SHOT" || fail "xwd could not take a screenshot"
   # The header's big-endian words: 0 header size, 7 byte order, 12 bytes per line, 19 colours.
   local -a h
   read -r -a h <<<"$(od -An -tu1 -N80 -v "$SHOT" | tr '\n' ' ')"
@@ -234,7 +265,8 @@ close_at_random() {
     typed=$((RANDOM % (${#walk[@]} + 1)))
     start_program "$name"
     if ((i % 2)); then
-      ((typed == 0)) || xdotool key --delay 30 "${walk[@]:0:typed}"
+      ((typed == 0)) || xdotool key --delay 30 "${walk[@]:0:typed}" ||
+        fail "$name close $i: xdotool could not send the keys"
       how="after $typed of the walk's ${#walk[@]} keys and $delay ms"
     else
       key_stream "${walk[@]}"
@@ -250,7 +282,6 @@ close_at_random() {
     "$CLOSER" "$WINDOW" || fail "$name close $i: the close request was not sent"
     wait_exit 10
     [ -z "$KEY_STREAM_PID" ] || key_stream_end
-    rm -f "$PROGRAM_STDERR"
   done
   echo "$name: $count of $count closes ended with status 0 and nothing on stderr ($arriving while keys were arriving)"
 }
