@@ -67,7 +67,8 @@ now_ms() { date +%s%3N; }
 
 # start_program NAME: starts the lesson in the background (PROGRAM_PID, its stderr in
 # PROGRAM_STDERR), waits for its window (WINDOW) to show and gives it the keyboard focus. The X
-# server's keyboard must have no key held down (keyboard_ready.cpp).
+# server's keyboard must have no key held down (keyboard_ready.cpp); the window is looked for by
+# the process id too, so that no window of an earlier run can stand in for it.
 start_program() {
   local name=$1 held
   x_tool keyboard_ready
@@ -77,9 +78,14 @@ start_program() {
   PROGRAM_STDERR=$WORK_DIR/$name.$$.stderr  # tests may run side by side
   "$BIN_DIR/$name" 2>"$PROGRAM_STDERR" &
   PROGRAM_PID=$!
-  WINDOW=$(timeout 10 xdotool search --sync --onlyvisible --name "^${name^}\$" | head -n 1) ||
-    fail "no window named ${name^} within 10 s"
-  [ -n "$WINDOW" ] || fail "no window named ${name^}"
+  # Looked for every 50 ms (xdotool search --sync looks every 500 ms, all of it in the run's time).
+  WINDOW=""
+  while ! WINDOW=$(xdotool search --all --onlyvisible --pid "$PROGRAM_PID" --name "^${name^}\$" |
+    head -n 1) || [ -z "$WINDOW" ]; do
+    kill -0 "$PROGRAM_PID" 2>/dev/null || fail "$name ended before its window showed"
+    (($(now_ms) - START_MS <= 10000)) || fail "no window named ${name^} within 10 s"
+    sleep 0.05
+  done
   xdotool windowfocus --sync "$WINDOW" || fail "cannot give the window the keyboard focus"
   window_geometry
 }
