@@ -11,7 +11,6 @@ readonly STEEL_BLUE="20 50 95"  # palette 12: the next-step box, square R, the f
 readonly CHARCOAL="85 85 90"    # palette 8: squares P and Q
 readonly BLACK="0 0 0"
 readonly CRIMSON="185 0 75"    # palette 5: answers, right-angle marks
-SHOT_FILE=$WORK_DIR/ardwyn_items.xwd
 
 start_program ardwyn
 

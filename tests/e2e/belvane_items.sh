@@ -10,7 +10,6 @@ BLACK="0 0 0"
 AMBER="255 190 90"  # palette 13: filled figures, the textbook cells
 
 start_program belvane
-SHOT_FILE=$WORK_DIR/belvane_items.xwd
 wait_pixel 1000 500 "10 30 75" "the main menu's panel"
 
 # visit ITEM CHOICE WAITS LAST X Y "R G B" WHAT: opens the item and the scene, checks the point,

@@ -14,15 +14,20 @@ mkdir -p "$WORK_DIR"
 # tests, which run the same program code on the test backends.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
+# The screenshots' file: one per script and process, as copies of a test may run side by side
+# with one work directory.
+SHOT_FILE=$WORK_DIR/$(basename "$0" .sh).$$.xwd
+
 # At exit: the program under test, if it still runs, is killed; a stream of keys still being sent
-# runs to its end (key_stream); then whatever a script adds to CLEANUP (a command run at exit, for
-# example one that stops a helper it started).
+# runs to its end (key_stream); the screenshot file goes; then whatever a script adds to CLEANUP
+# (a command run at exit, for example one that stops a helper it started).
 PROGRAM_PID=""
 KEY_STREAM_PID=""
 CLEANUP=":"
 cleanup() {
   [ -z "$PROGRAM_PID" ] || kill -KILL "$PROGRAM_PID" 2>/dev/null || true
   [ -z "$KEY_STREAM_PID" ] || wait "$KEY_STREAM_PID" 2>/dev/null || true
+  rm -f "$SHOT_FILE"
   eval "$CLEANUP"
 }
 trap cleanup EXIT
