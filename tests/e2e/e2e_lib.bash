@@ -19,14 +19,21 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 SHOT_FILE=$WORK_DIR/$(basename "$0" .sh).$$.xwd
 
 # At exit: the program under test, if it still runs, is killed; a stream of keys still being sent
-# runs to its end (key_stream); the screenshot file goes; then whatever a script adds to CLEANUP
-# (a command run at exit, for example one that stops a helper it started).
+# runs to its end (key_stream); the kept screenshots become PNG (keep) and the screenshot file
+# goes; then whatever a script adds to CLEANUP (a command run at exit, for example one that stops
+# a helper it started).
 PROGRAM_PID=""
 KEY_STREAM_PID=""
+KEPT=()
 CLEANUP=":"
 cleanup() {
   [ -z "$PROGRAM_PID" ] || kill -KILL "$PROGRAM_PID" 2>/dev/null || true
   [ -z "$KEY_STREAM_PID" ] || wait "$KEY_STREAM_PID" 2>/dev/null || true
+  local kept
+  for kept in "${KEPT[@]}"; do
+    "$BIN_DIR/../tools/xwd2png" "$WORK_DIR/$kept.$$.kept.xwd" "$WORK_DIR/$kept.png" || true
+    rm -f "$WORK_DIR/$kept.$$.kept.xwd"
+  done
   rm -f "$SHOT_FILE"
   eval "$CLEANUP"
 }
@@ -229,10 +236,11 @@ wait_pixel() {
 }
 
 # keep NAME: the last screenshot as NAME.png beside the test's files, where the converter is
-# built.
+# built. The conversion waits for the end of the test (cleanup), out of the time a program runs.
 keep() {
   if [ -x "$BIN_DIR/../tools/xwd2png" ]; then
-    "$BIN_DIR/../tools/xwd2png" "$SHOT" "$WORK_DIR/$1.png" || true
+    cp "$SHOT" "$WORK_DIR/$1.$$.kept.xwd" || fail "cannot keep the screenshot as $1"
+    KEPT+=("$1")
   fi
 }
 
