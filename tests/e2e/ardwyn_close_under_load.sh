@@ -7,6 +7,7 @@
 source "$(dirname "$0")/e2e_lib.bash" "$@"
 
 build_closer
+x_tool keyboard_ready  # built before the load (start_program runs it)
 seed_random
 
 # The load: one busy loop per core, beside the program, for as long as the test runs.
@@ -23,7 +24,6 @@ for ((i = 1; i <= closes; i++)); do
   place=${places[RANDOM % 4]}
   if ((i % 2)); then how=request; else how=destroy; fi
   start_program ardwyn
-  arrows=""
   case $place in
     menu) ;;
     number) keys 1 ;;
@@ -31,9 +31,7 @@ for ((i = 1; i <= closes; i++)); do
     reshaping)
       keys 1 Return x 1 Return x
       # Arrow keys keep coming while the window closes: the close lands in a redraw or a poll.
-      xdotool key --delay 15 Left Up Right Down Left Up Right Down Left Up Right Down \
-        Left Up Right Down >/dev/null 2>&1 &
-      arrows=$!
+      key_stream Left Up Right Down Left Up Right Down Left Up Right Down Left Up Right Down
       ;;
   esac
   sleep_ms $((RANDOM % 400))
@@ -43,8 +41,7 @@ for ((i = 1; i <= closes; i++)); do
     xdotool windowclose "$WINDOW" || fail "close $i: xdotool windowclose"
   fi
   wait_exit 10
-  [ -z "$arrows" ] || wait "$arrows" || true
-  rm -f "$PROGRAM_STDERR"
+  [ -z "$KEY_STREAM_PID" ] || key_stream_end
   echo "close $i: $how at the $place, status 0"
 done
 echo "$closes of $closes closes ended with status 0"

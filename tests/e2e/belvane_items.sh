@@ -10,20 +10,19 @@ BLACK="0 0 0"
 AMBER="255 190 90"  # palette 13: filled figures, the textbook cells
 
 start_program belvane
-SHOT_FILE=$WORK_DIR/belvane_items.xwd
 wait_pixel 1000 500 "10 30 75" "the main menu's panel"
 
 # visit ITEM CHOICE WAITS LAST X Y "R G B" WHAT: opens the item and the scene, checks the point,
-# presses a key at each of the scene's key waits, checks that the picture stays, keeps the
-# screenshot and takes the item menu's last choice back to the main menu.
+# presses a key at each of the scene's key waits, waits for the item menu's line (a stroke of its
+# first glyph, "①") and checks that the picture stays, keeps the screenshot and takes the item
+# menu's last choice back to the main menu.
 visit() {
   local item=$1 choice=$2 waits=$3 last=$4 x=$5 y=$6 colour=$7 what=$8
   keys "$item" Return "$choice" Return
   wait_pixel "$x" "$y" "$colour" "item $item, $what"
   local i
   for ((i = 0; i < waits; ++i)); do keys x; done
-  sleep 0.3
-  screenshot "$SHOT_FILE"
+  wait_pixel 40 674 "$BLACK" "item $item: the item menu's line after the last step"
   check_pixel "$x" "$y" "$colour" "item $item, $what, under the menu line"
   keep "belvane_item$item"
   keys "$last" Return

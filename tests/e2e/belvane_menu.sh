@@ -6,7 +6,6 @@ source "$(dirname "$0")/e2e_lib.bash" "$@"
 start_program belvane
 
 # The main menu: the deep blue panel (palette 10) with the white page below it.
-SHOT_FILE=$WORK_DIR/belvane_menu.xwd
 wait_pixel 1000 500 "10 30 75" "the menu panel"
 [ "$(stat -c %s "$SHOT_FILE")" -ge $((1366 * 768 * 4)) ] || fail "the screenshot is too small"
 check_pixel 30 30 "10 30 75" "the menu panel's corner"

@@ -8,7 +8,6 @@ source "$(dirname "$0")/e2e_lib.bash" "$@"
 start_program corlith
 
 # The main menu: the deep blue panel (palette 10) with the white page below it.
-SHOT_FILE=$WORK_DIR/corlith.xwd
 wait_pixel 1000 500 "10 30 75" "the menu panel"
 check_pixel 700 700 "255 255 255" "the page below the panel"
 

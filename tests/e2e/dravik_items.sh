@@ -10,8 +10,6 @@ source "$(dirname "$0")/e2e_lib.bash" "$@"
 readonly PANEL="10 30 75"     # the main menu's panel
 readonly KEY_WAIT_BOX="48 32 62"  # palette 4: the key-wait box
 readonly WHITE="255 255 255"  # the page
-SHOT_FILE=$WORK_DIR/dravik_items.$$.xwd
-CLEANUP="rm -f '$SHOT_FILE'"
 
 readonly BLACK="0 0 0"
 readonly BLUE="0 50 180"     # palette 3: the arrow, headings, the answers' cells

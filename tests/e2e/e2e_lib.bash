@@ -14,38 +14,91 @@ mkdir -p "$WORK_DIR"
 # tests, which run the same program code on the test backends.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
-# At exit: the program under test, if it still runs, a stream of keys still being sent to it, and
-# whatever a script adds to CLEANUP (a command run at exit, for example one that stops a helper
-# it started).
+# The screenshots' file: one per script and process, as copies of a test may run side by side
+# with one work directory.
+SHOT_FILE=$WORK_DIR/$(basename "$0" .sh).$$.xwd
+
+# At exit: the program under test, if it still runs, is killed; a stream of keys still being sent
+# runs to its end (key_stream); the kept screenshots become PNG (keep) and the screenshot file
+# goes; then whatever a script adds to CLEANUP (a command run at exit, for example one that stops
+# a helper it started).
 PROGRAM_PID=""
 KEY_STREAM_PID=""
+KEPT=()
 CLEANUP=":"
 cleanup() {
   [ -z "$PROGRAM_PID" ] || kill -KILL "$PROGRAM_PID" 2>/dev/null || true
-  [ -z "$KEY_STREAM_PID" ] || kill "$KEY_STREAM_PID" 2>/dev/null || true
+  [ -z "$KEY_STREAM_PID" ] || wait "$KEY_STREAM_PID" 2>/dev/null || true
+  local kept
+  for kept in "${KEPT[@]}"; do
+    "$BIN_DIR/../tools/xwd2png" "$WORK_DIR/$kept.$$.kept.xwd" "$WORK_DIR/$kept.png" || true
+    rm -f "$WORK_DIR/$kept.$$.kept.xwd"
+  done
+  rm -f "$SHOT_FILE"
   eval "$CLEANUP"
 }
 trap cleanup EXIT
 
+# fail MESSAGE: ends the test with the message. When the program under test has ended meanwhile,
+# the message adds its exit status and its stderr; when it still runs, what it wrote to stderr so
+# far.
 fail() {
-  echo "FAIL: $*" >&2
+  local message=$*
+  if [ -n "$PROGRAM_PID" ]; then
+    if kill -0 "$PROGRAM_PID" 2>/dev/null; then
+      [ ! -s "$PROGRAM_STDERR" ] ||
+        message+="; $PROGRAM_NAME still runs, its stderr so far: $(head -c 2000 "$PROGRAM_STDERR")"
+    else
+      reap_program
+      message+="; $PROGRAM_NAME had ended: $(exit_report)"
+    fi
+  fi
+  echo "FAIL: $message" >&2
   exit 1
+}
+
+# reap_program: the exit status of the program under test, which has ended (EXIT_STATUS).
+reap_program() {
+  EXIT_STATUS=0
+  wait "$PROGRAM_PID" || EXIT_STATUS=$?
+  PROGRAM_PID=""
+}
+
+# exit_report: the reaped program's exit status and its stderr, for a failure's message.
+exit_report() {
+  local how="exit status $EXIT_STATUS"
+  ((EXIT_STATUS <= 128)) || how+=" (signal $((EXIT_STATUS - 128)))"
+  if [ -s "$PROGRAM_STDERR" ]; then
+    echo "$how, stderr: $(head -c 2000 "$PROGRAM_STDERR")"
+  else
+    echo "$how, nothing on stderr"
+  fi
 }
 
 now_ms() { date +%s%3N; }
 
 # start_program NAME: starts the lesson in the background (PROGRAM_PID, its stderr in
-# PROGRAM_STDERR), waits for its window (WINDOW) to show and gives it the keyboard focus.
+# PROGRAM_STDERR), waits for its window (WINDOW) to show and gives it the keyboard focus. The X
+# server's keyboard must have no key held down (keyboard_ready.cpp); the window is looked for by
+# the process id too, so that no window of an earlier run can stand in for it.
 start_program() {
-  local name=$1
+  local name=$1 held
+  x_tool keyboard_ready
+  held=$("$WORK_DIR/keyboard_ready" 2>&1) || fail "before $name starts: $held"
   START_MS=$(now_ms)
+  PROGRAM_NAME=$name
   PROGRAM_STDERR=$WORK_DIR/$name.$$.stderr  # tests may run side by side
   "$BIN_DIR/$name" 2>"$PROGRAM_STDERR" &
   PROGRAM_PID=$!
-  WINDOW=$(timeout 10 xdotool search --sync --onlyvisible --name "^${name^}\$" | head -n 1) ||
-    fail "no window named ${name^} within 10 s"
-  [ -n "$WINDOW" ] || fail "no window named ${name^}"
-  xdotool windowfocus --sync "$WINDOW"
+  # Looked for every 50 ms (xdotool search --sync looks every 500 ms, all of it in the run's time).
+  WINDOW=""
+  while ! WINDOW=$(xdotool search --all --onlyvisible --pid "$PROGRAM_PID" --name "^${name^}\$" |
+    head -n 1) || [ -z "$WINDOW" ]; do
+    kill -0 "$PROGRAM_PID" 2>/dev/null || fail "$name ended before its window showed"
+    (($(now_ms) - START_MS <= 10000)) || fail "no window named ${name^} within 10 s"
+    sleep 0.05
+  done
+  xdotool windowfocus --sync "$WINDOW" || fail "cannot give the window the keyboard focus"
   window_geometry
 }
 
@@ -54,11 +107,26 @@ start_program() {
 WALK=()
 keys() {
   WALK+=("$@")
-  xdotool key --delay 30 "$@"
+  xdotool key --delay 30 "$@" || fail "xdotool could not send the keys $*"
+}
+
+# key_stream KEY...: sends the keys in the background, 15 ms a key (KEY_STREAM_PID), while the
+# script goes on; key_stream_end waits for its last key. A stream is never stopped halfway: a
+# stop between a key's press and its release would leave the key held down in the X server.
+key_stream() {
+  xdotool key --delay 15 "$@" >/dev/null &
+  KEY_STREAM_PID=$!
+}
+
+key_stream_end() {
+  local status=0
+  wait "$KEY_STREAM_PID" || status=$?
+  KEY_STREAM_PID=""
+  ((status == 0)) || fail "xdotool could not send a stream of keys (exit status $status)"
 }
 
 # wait_exit SECONDS: waits for the program to end; fails unless it ends in time with status 0 and
-# nothing on stderr.
+# nothing on stderr (whose file then goes).
 wait_exit() {
   local limit=$1 waited=0
   while kill -0 "$PROGRAM_PID" 2>/dev/null; do
@@ -68,30 +136,35 @@ wait_exit() {
     sleep 0.1
     waited=$((waited + 1))
   done
-  local status=0
-  wait "$PROGRAM_PID" || status=$?
-  PROGRAM_PID=""
-  [ "$status" -eq 0 ] || fail "exit status $status: $(head -c 2000 "$PROGRAM_STDERR")"
-  [ ! -s "$PROGRAM_STDERR" ] || fail "the program wrote to stderr: $(head -c 2000 "$PROGRAM_STDERR")"
+  reap_program
+  [ "$EXIT_STATUS" -eq 0 ] && [ ! -s "$PROGRAM_STDERR" ] ||
+    fail "$PROGRAM_NAME ended with $(exit_report); expected status 0 and nothing on stderr"
+  rm -f "$PROGRAM_STDERR"
+}
+
+# x_tool NAME: WORK_DIR/NAME, a small X client of the tests, built from NAME.cpp beside this file
+# (once, and again when the source is newer).
+x_tool() {
+  local tool=$WORK_DIR/$1
+  if [ ! -x "$tool" ] || [ "$HERE/$1.cpp" -nt "$tool" ]; then
+    # Built under a name of its own and moved, as other tests may be building it too.
+    "${CXX:-c++}" -std=c++20 -O1 -o "$tool.$$" "$HERE/$1.cpp" -lX11 || fail "cannot build $1"
+    mv -f "$tool.$$" "$tool"
+  fi
 }
 
 # build_closer: CLOSER, a tool that asks a window to close as a window manager does when its
-# close button is clicked (WM_DELETE_WINDOW); built here from its source.
+# close button is clicked (WM_DELETE_WINDOW).
 build_closer() {
+  x_tool close_window
   CLOSER=$WORK_DIR/close_window
-  if [ ! -x "$CLOSER" ] || [ "$HERE/close_window.cpp" -nt "$CLOSER" ]; then
-    # Built under a name of its own and moved, as other tests may be building it too.
-    "${CXX:-c++}" -std=c++20 -O1 -o "$CLOSER.$$" "$HERE/close_window.cpp" -lX11 ||
-      fail "cannot build close_window"
-    mv -f "$CLOSER.$$" "$CLOSER"
-  fi
 }
 
 # window_geometry: where the window shows the page. It scales the 1366 x 768 page to its size,
 # keeping the aspect, centred: a page point x maps to WIN_X + PAGE_X0 + x * SCALE_NUM / SCALE_DEN.
 window_geometry() {
   local geometry ww wh
-  geometry=$(xdotool getwindowgeometry --shell "$WINDOW")
+  geometry=$(xdotool getwindowgeometry --shell "$WINDOW") || fail "no geometry of window $WINDOW"
   WIN_X=$(sed -n 's/^X=//p' <<<"$geometry")
   WIN_Y=$(sed -n 's/^Y=//p' <<<"$geometry")
   ww=$(sed -n 's/^WIDTH=//p' <<<"$geometry")
@@ -109,7 +182,7 @@ window_geometry() {
 # for page_pixel.
 screenshot() {
   SHOT=$1
-  xwd -root -silent -out "$SHOT"
+  xwd -root -silent -out "$SHOT" || fail "xwd could not take a screenshot"
   # The header's big-endian words: 0 header size, 7 byte order, 12 bytes per line, 19 colours.
   local -a h
   read -r -a h <<<"$(od -An -tu1 -N80 -v "$SHOT" | tr '\n' ' ')"
@@ -163,10 +236,11 @@ wait_pixel() {
 }
 
 # keep NAME: the last screenshot as NAME.png beside the test's files, where the converter is
-# built.
+# built. The conversion waits for the end of the test (cleanup), out of the time a program runs.
 keep() {
   if [ -x "$BIN_DIR/../tools/xwd2png" ]; then
-    "$BIN_DIR/../tools/xwd2png" "$SHOT" "$WORK_DIR/$1.png" || true
+    cp "$SHOT" "$WORK_DIR/$1.$$.kept.xwd" || fail "cannot keep the screenshot as $1"
+    KEPT+=("$1")
   fi
 }
 
@@ -193,9 +267,11 @@ walk_end() {
 # close_at_random NAME: starts the program E2E_CLOSES times (8 unless set) and ends each run by a
 # close request (CLOSER, a window manager's close button) at a random moment of the walk kept up
 # to walk_end. Odd runs type a random number of the walk's first keys, wait 0 to 400 ms and
-# close; even runs send the whole walk in the background, 15 ms a key, and close 0 to 400 ms after
-# the window shows, mostly while keys are still arriving. Every run must end within 10 s with
-# status 0 and nothing on stderr. The seed is printed; E2E_SEED repeats the choices.
+# close; even runs send the whole walk in the background (key_stream), 15 ms a key, and close 0 to
+# 400 ms after the window shows, mostly while keys are still arriving; the rest of the stream
+# goes on after the program has ended, to its end, before the next run starts. Every run must end
+# within 10 s with status 0 and nothing on stderr. The seed is printed; E2E_SEED repeats the
+# choices.
 close_at_random() {
   local name=$1 count=${E2E_CLOSES:-8}
   [ -n "$WALK_LEN" ] || fail "close_at_random: walk_end did not mark the walk's end"
@@ -208,11 +284,11 @@ close_at_random() {
     typed=$((RANDOM % (${#walk[@]} + 1)))
     start_program "$name"
     if ((i % 2)); then
-      ((typed == 0)) || xdotool key --delay 30 "${walk[@]:0:typed}"
+      ((typed == 0)) || xdotool key --delay 30 "${walk[@]:0:typed}" ||
+        fail "$name close $i: xdotool could not send the keys"
       how="after $typed of the walk's ${#walk[@]} keys and $delay ms"
     else
-      xdotool key --delay 15 "${walk[@]}" >/dev/null 2>&1 &
-      KEY_STREAM_PID=$!
+      key_stream "${walk[@]}"
       how="$delay ms into a stream of the walk's ${#walk[@]} keys"
     fi
     sleep_ms "$delay"
@@ -224,12 +300,7 @@ close_at_random() {
     kill -0 "$PROGRAM_PID" 2>/dev/null || fail "$name close $i: the program ended before the close request"
     "$CLOSER" "$WINDOW" || fail "$name close $i: the close request was not sent"
     wait_exit 10
-    if [ -n "$KEY_STREAM_PID" ]; then
-      kill "$KEY_STREAM_PID" 2>/dev/null || true
-      wait "$KEY_STREAM_PID" 2>/dev/null || true
-      KEY_STREAM_PID=""
-    fi
-    rm -f "$PROGRAM_STDERR"
+    [ -z "$KEY_STREAM_PID" ] || key_stream_end
   done
   echo "$name: $count of $count closes ended with status 0 and nothing on stderr ($arriving while keys were arriving)"
 }

@@ -4,6 +4,8 @@
 source "$(dirname "$0")/e2e_lib.bash" "$@"
 
 xwd2png=$HERE/../../tools/xwd2png
+files=$WORK_DIR/xwd2png.$$  # copies of the test may run side by side
+CLEANUP='rm -f "$files".*'
 colours=("255 0 0" "0 255 0" "0 0 255" "10 30 75" "255 246 196" "128 128 128")  # 3 x 2, by rows
 
 be32() { printf '\\x%02x\\x%02x\\x%02x\\x%02x' $(($1 >> 24 & 255)) $(($1 >> 16 & 255)) $(($1 >> 8 & 255)) $(($1 & 255)); }
@@ -34,10 +36,10 @@ write_xwd() {
 }
 
 for order in 0 1; do
-  write_xwd "$WORK_DIR/24bit-$order.xwd" "$order"
-  [ "$(stat -c %s "$WORK_DIR/24bit-$order.xwd")" -eq $((102 + 2 * 12)) ] || fail "bad test file"
-  "$xwd2png" "$WORK_DIR/24bit-$order.xwd" "$WORK_DIR/24bit-$order.png" || fail "xwd2png failed"
-  got=$(convert "$WORK_DIR/24bit-$order.png" -depth 8 txt:- |
+  write_xwd "$files.24bit-$order.xwd" "$order"
+  [ "$(stat -c %s "$files.24bit-$order.xwd")" -eq $((102 + 2 * 12)) ] || fail "bad test file"
+  "$xwd2png" "$files.24bit-$order.xwd" "$files.24bit-$order.png" || fail "xwd2png failed"
+  got=$(convert "$files.24bit-$order.png" -depth 8 txt:- |
     sed -n 's/^\([0-9]*\),\([0-9]*\): (\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\2 \1 \3 \4 \5/p' | sort -n |
     cut -d' ' -f3-)
   want=$(printf '%s\n' "${colours[@]}")
