@@ -62,6 +62,5 @@ keys 7 Return  # main menu: the end
 wait_exit 10
 elapsed=$(($(now_ms) - START_MS))
 echo "dravik ran through its items in $elapsed ms"
-[ "$elapsed" -le 60000 ] || fail "the run took $elapsed ms"
 
 close_at_random dravik

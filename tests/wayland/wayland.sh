@@ -34,6 +34,7 @@ cleanup() {
   [ -z "$PROGRAM_PID" ] || kill -KILL "$PROGRAM_PID" 2>/dev/null || true
   [ -z "$WESTON_PID" ] || kill -KILL "$WESTON_PID" 2>/dev/null || true
   rm -rf "$RUNTIME_DIR"
+  rm -f "${KEYBOARD_READY:-}"
 }
 trap cleanup EXIT
 
@@ -142,9 +143,22 @@ pixel() {
 # The page's main-menu panel is 1320 x 600: its aspect, in thousandths.
 PANEL_ASPECT=2200
 
+# The real-window tests' keyboard check (no key held down in the X server, key repeat off, so
+# that the server delivers exactly the keys sent), built from its source once.
+KEYBOARD_READY=$WORK_DIR/keyboard_ready.$$
+keyboard_ready() {
+  if [ ! -x "$KEYBOARD_READY" ]; then
+    "${CXX:-c++}" -std=c++20 -O1 -o "$KEYBOARD_READY" "$(dirname "$0")/../e2e/keyboard_ready.cpp" \
+      -lX11 || fail "cannot build keyboard_ready"
+  fi
+  local held
+  held=$("$KEYBOARD_READY" 2>&1) || fail "before $WHAT: $held"
+}
+
 # run_menu NAME: starts the lesson and checks its main menu and the keys that leave it.
 run_menu() {
   local name=$1 _ box=""
+  keyboard_ready
   start_program "$name"
   for _ in $(seq 100); do
     kill -0 "$PROGRAM_PID" 2>/dev/null ||
