@@ -13,6 +13,7 @@
 #include <string>
 
 #include "courseware/core/start.h"
+#include "courseware/runtime/installed_fonts.h"
 #include "courseware/runtime/offscreen_backend.h"
 #include "lessons/ardwyn/ardwyn.h"
 #include "lessons/belvane/belvane.h"
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
     else if (std::strcmp(argv[i], "--scale") == 0 && i + 1 < argc) scale = std::atof(argv[++i]);
     else return usage();
   }
+  // Pictures of empty boxes would look like a result: without a Japanese font, none at all.
+  if (!cw::fonts_ready("snapshot")) return 1;
   std::filesystem::path out = argv[3];
   std::filesystem::create_directories(out);
 

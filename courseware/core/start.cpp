@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "courseware/runtime/error.h"
+#include "courseware/runtime/installed_fonts.h"
 #include "courseware/runtime/offscreen_backend.h"
 #include "courseware/runtime/window_backend.h"
 
@@ -146,7 +147,11 @@ int lesson_main(int argc, char** argv, const Program& program) {
       return 2;
     }
     backend = std::move(off);
+    // Without a font that has the Japanese glyphs every page would be boxes: one line, and no
+    // run at all.
+    if (!fonts_ready(program_name(argv[0]))) return 1;
   } else {
+    if (!fonts_ready(program_name(argv[0]))) return 1;
     try {
       backend = std::make_unique<WindowBackend>(title_utf8);
     } catch (const std::exception& e) {

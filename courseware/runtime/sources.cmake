@@ -6,6 +6,8 @@ list(APPEND COURSEWARE_SOURCES
   runtime/runtime.cpp
   runtime/cairo_canvas.cpp
   runtime/type_setting.cpp
+  runtime/installed_fonts.cpp
+  runtime/lesson_glyphs.cpp
   runtime/recording_backend.cpp
   runtime/kept_commands.cpp
   runtime/video_drivers.cpp

@@ -1,15 +1,25 @@
 #include "courseware/runtime/type_setting.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <mutex>
 #include <tuple>
 
+#include "courseware/runtime/installed_fonts.h"
+
 namespace cw {
 namespace {
 
-constexpr const char* kGothic = "IPAGothic";
-constexpr const char* kSerif = "Liberation Serif";
+// The three faces the lessons name, each served by an installed family.
+enum class Role { kGothic, kSerif, kSymbols, kNamed };
+
+Role role_of(const std::string& face) {
+  if (face == "ｺﾞｼｯｸ" || face == "ゴシック") return Role::kGothic;
+  if (face == "Times New Roman") return Role::kSerif;
+  if (face == "MT Extra") return Role::kSymbols;
+  return Role::kNamed;
+}
 
 // What the layout needs of a family, in ems, measured once from the installed font.
 struct FaceMetrics {
@@ -23,14 +33,17 @@ struct FaceMetrics {
   double point_left = 0, point_width = 0, point_bottom = 0;
   // The serif italic letters a, x and c: the rightmost end of their ink from the origin.
   double letter_right = 0;
+  // The advance of the digit 0: a half-width form's.
+  double half_advance = 0.5;
 };
 
-const FaceMetrics& metrics(const std::string& family, cairo_font_slant_t slant,
+const FaceMetrics& metrics(Role role, const std::string& family, cairo_font_slant_t slant,
                            cairo_font_weight_t weight) {
   static std::mutex mutex;
-  static std::map<std::tuple<std::string, int, int>, FaceMetrics> cache;
+  static std::map<std::tuple<int, std::string, int, int>, FaceMetrics> cache;
   std::lock_guard<std::mutex> lock(mutex);
-  auto key = std::make_tuple(family, static_cast<int>(slant), static_cast<int>(weight));
+  auto key = std::make_tuple(static_cast<int>(role), family, static_cast<int>(slant),
+                             static_cast<int>(weight));
   auto it = cache.find(key);
   if (it != cache.end()) return it->second;
 
@@ -48,7 +61,7 @@ const FaceMetrics& metrics(const std::string& family, cairo_font_slant_t slant,
     cairo_text_extents(cr, text, &te);
     return te;
   };
-  const cairo_text_extents_t lower = ink(family == kGothic ? "m" : "x");
+  const cairo_text_extents_t lower = ink(role == Role::kGothic ? "m" : "x");
   m.lower_top = -lower.y_bearing / kEm;
   m.lower_bottom = -(lower.y_bearing + lower.height) / kEm;
   m.digit_left = 1e9, m.digit_right = -1e9, m.digit_bottom = -1e9;
@@ -62,6 +75,8 @@ const FaceMetrics& metrics(const std::string& family, cairo_font_slant_t slant,
   m.point_left = point.x_bearing / kEm;
   m.point_width = point.width / kEm;
   m.point_bottom = -(point.y_bearing + point.height) / kEm;
+  if (const cairo_text_extents_t zero = ink("0"); zero.x_advance > 0)
+    m.half_advance = zero.x_advance / kEm;
   for (const char* l : {"a", "x", "c"}) {
     const cairo_text_extents_t te = ink(l);
     m.letter_right = std::max(m.letter_right, (te.x_bearing + te.width) / kEm);
@@ -106,6 +121,16 @@ constexpr PointCell kPointCells[] = {
     {kLabelSize, 0, 20, 8, 15 * 3 * kLabelNarrowing, 15 * 2},  // a label: "." at (TX, TY)
 };
 
+// The renderers' advances were laid out for half-width forms half an em wide, as IPA Gothic's
+// are. Another Gothic face's half-width forms (its digits, say, proportional and wider) are set
+// at that width, so that they keep to their advances; IPA Gothic's stay as they are.
+double half_width_factor(const std::string& family) {
+  const FaceMetrics& m =
+      metrics(Role::kGothic, family, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  const double factor = 0.5 / m.half_advance;
+  return std::abs(factor - 1) < 0.02 ? 1 : factor;
+}
+
 bool single_byte_glyphs(const std::string& utf8) {
   // ASCII, or the half-width katakana U+FF61-FF9F (EF BD A1 - EF BE 9F).
   for (size_t i = 0; i < utf8.size();) {
@@ -123,34 +148,34 @@ bool single_byte_glyphs(const std::string& utf8) {
   return true;
 }
 
-bool gothic_face(const std::string& face) {
-  return face == "ｺﾞｼｯｸ" || face == "ゴシック";
-}
-
 }  // namespace
 
 std::string family_for_face(const std::string& face) {
-  if (gothic_face(face)) return kGothic;
-  if (face == "Times New Roman") return kSerif;
-  if (face == "MT Extra") return "DejaVu Sans";
+  switch (role_of(face)) {
+    case Role::kGothic: return installed_faces().gothic;
+    case Role::kSerif: return installed_faces().serif;
+    case Role::kSymbols: return installed_faces().symbols;
+    case Role::kNamed: break;
+  }
   return face;
 }
 
 TypeSetting type_setting(const DrawCmd& c) {
   TypeSetting t;
+  const Role role = role_of(c.font.face);
   t.family = family_for_face(c.font.face);
   t.slant = c.font.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL;
   t.weight = c.font.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL;
   t.shown = c.text;
   // The script ell sits at the letter l of the extra-symbols face.
-  if (c.font.face == "MT Extra" && t.shown == "l") t.shown = "\u2113";
+  if (role == Role::kSymbols && t.shown == "l") t.shown = "\u2113";
   t.em_across = c.font.size * c.fx;
   t.em_down = c.font.size * c.fy;
   t.x = c.x1;
-  const FaceMetrics& own = metrics(t.family, t.slant, t.weight);
+  const FaceMetrics& own = metrics(role, t.family, t.slant, t.weight);
   t.baseline = c.y1 + t.em_down * own.ascent;
 
-  if (t.family == kSerif) {
+  if (role == Role::kSerif) {
     const LetterLine* line = nullptr;
     for (const LetterLine& l : kLetterLines)
       if (c.font.italic && c.font.size == kLetterSize && c.fy == l.fy) line = &l;
@@ -161,7 +186,8 @@ TypeSetting type_setting(const DrawCmd& c) {
       t.baseline = c.y1 + t.em_down * own.ascent;
       return t;
     }
-    const FaceMetrics& gothic = metrics(kGothic, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    const FaceMetrics& gothic = metrics(Role::kGothic, installed_faces().gothic,
+                                        CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     const double line_baseline = c.y1 + line->top + line->em * gothic.ascent;
     const double m_top = line_baseline - line->em * gothic.lower_top;
     const double m_bottom = line_baseline - line->em * gothic.lower_bottom;
@@ -171,13 +197,14 @@ TypeSetting type_setting(const DrawCmd& c) {
     return t;
   }
 
-  if (t.family == kGothic && t.shown == ".") {
+  if (role == Role::kGothic && t.shown == ".") {
     for (const PointCell& p : kPointCells) {
       if (c.font.size != p.size) continue;
-      const FaceMetrics& digits = metrics(kGothic, CAIRO_FONT_SLANT_NORMAL, t.weight);
+      const FaceMetrics& digits = metrics(role, t.family, CAIRO_FONT_SLANT_NORMAL, t.weight);
+      const double digit_em_across = p.digit_em_across * half_width_factor(t.family);
       const double pen = c.x1 + p.pen;
-      const double left = pen - p.digit_advance + p.digit_em_across * digits.digit_right;
-      const double right = pen + p.point_advance + p.digit_em_across * digits.digit_left;
+      const double left = pen - p.digit_advance + digit_em_across * digits.digit_right;
+      const double right = pen + p.point_advance + digit_em_across * digits.digit_left;
       t.em_across = t.em_down;  // the dot at its own proportions
       t.x = (left + right) / 2 - t.em_across * (own.point_left + own.point_width / 2);
       t.baseline += t.em_down * own.point_bottom - p.digit_em_down * digits.digit_bottom;
@@ -185,8 +212,10 @@ TypeSetting type_setting(const DrawCmd& c) {
     }
   }
 
-  if (t.family == kGothic && c.font.size == kLabelSize && single_byte_glyphs(t.shown))
-    t.em_across *= kLabelNarrowing;
+  if (role == Role::kGothic && single_byte_glyphs(t.shown)) {
+    t.em_across *= half_width_factor(t.family);
+    if (c.font.size == kLabelSize) t.em_across *= kLabelNarrowing;
+  }
   return t;
 }
 
