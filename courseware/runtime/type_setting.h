@@ -1,5 +1,5 @@
-// How a text command becomes type: the installed family that serves the face it names, and how
-// its size and two factors become the size and place of its glyphs.
+// How a text command becomes type: the installed family that serves the face it names
+// (installed_fonts.h), and how its size and two factors become the size and place of its glyphs.
 //
 // A text command gives the top-left corner of its glyph cell, a font size and two factors. The
 // glyph's em is `size x fx` pixels across and `size x fy` down, and its baseline lies where the
@@ -14,6 +14,8 @@
 //   stretched across), set in the middle of the room between the digits beside it.
 // - The label renderer's half-width glyphs (the Gothic face at size 15) are set at 80% of their
 //   width, so that its 20 px advance leaves white between two digits and room for a point.
+// - Half-width text in the Gothic face is set half an em across per glyph, as IPA Gothic's is:
+//   another face's wider (proportional) digits would run into the next advance.
 #pragma once
 
 #include <cairo.h>
