@@ -2,13 +2,10 @@
 // lessons (figures for pages of empty boxes would mislead).
 #include <benchmark/benchmark.h>
 
-#include <cstring>
-
 #include "courseware/runtime/installed_fonts.h"
 
 int main(int argc, char** argv) {
-  const char* slash = std::strrchr(argv[0], '/');
-  if (!cw::fonts_ready(slash ? slash + 1 : argv[0])) return 1;
+  if (!cw::fonts_ready(argv[0])) return 1;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

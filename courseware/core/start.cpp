@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "courseware/runtime/error.h"
 #include "courseware/runtime/installed_fonts.h"
@@ -135,29 +136,33 @@ int lesson_main(int argc, char** argv, const char* title_utf8, MainMenu main_men
 }
 
 int lesson_main(int argc, char** argv, const Program& program) {
-  const char* title_utf8 = program.title_utf8;
-  std::unique_ptr<Backend> backend;
-  if (argc >= 3 && std::strcmp(argv[1], "--offscreen") == 0) {
-    auto off = std::make_unique<OffscreenBackend>();
+  const char* name = program_name(argv[0]);
+  const bool offscreen = argc >= 3 && std::strcmp(argv[1], "--offscreen") == 0;
+  std::vector<Text> keys;
+  if (offscreen) {
     try {
-      off->script.set(parse_key_script(argv[2]));
+      keys = parse_key_script(argv[2]);
     } catch (const std::exception& e) {
       // A malformed key script is a usage error, as in the snapshot tool.
-      std::fprintf(stderr, "%s: %s\n", program_name(argv[0]), e.what());
+      std::fprintf(stderr, "%s: %s\n", name, e.what());
       return 2;
     }
+  }
+  // Without a font that has the Japanese glyphs every page would be boxes: one line, and no
+  // window and no run at all.
+  if (!fonts_ready(name)) return 1;
+  std::unique_ptr<Backend> backend;
+  if (offscreen) {
+    auto off = std::make_unique<OffscreenBackend>();
+    off->script.set(keys);
     backend = std::move(off);
-    // Without a font that has the Japanese glyphs every page would be boxes: one line, and no
-    // run at all.
-    if (!fonts_ready(program_name(argv[0]))) return 1;
   } else {
-    if (!fonts_ready(program_name(argv[0]))) return 1;
     try {
-      backend = std::make_unique<WindowBackend>(title_utf8);
+      backend = std::make_unique<WindowBackend>(program.title_utf8);
     } catch (const std::exception& e) {
       // No window a person can see (no display, or only drivers that draw nowhere): one line
       // that says why, and the program ends before it draws or waits for anything.
-      std::fprintf(stderr, "%s: cannot open a window: %s\n", program_name(argv[0]), e.what());
+      std::fprintf(stderr, "%s: cannot open a window: %s\n", name, e.what());
       return 1;
     }
   }
@@ -167,7 +172,7 @@ int lesson_main(int argc, char** argv, const Program& program) {
     return run_program(*c, program);
   } catch (const DisplayLost& e) {
     // The display went away under the lesson: a fault of the environment, not a close.
-    std::fprintf(stderr, "%s: %s\n", program_name(argv[0]), e.what());
+    std::fprintf(stderr, "%s: %s\n", name, e.what());
     return 1;
   }
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <vector>
 
 #include "courseware/runtime/lesson_glyphs.h"
@@ -32,21 +33,29 @@ std::vector<char32_t> code_points(const char* utf8) {
   return out;
 }
 
-// The font that cairo's toy interface gets for a family name at a slant and weight: the same
-// request, substitutions and match. Null when fontconfig has no fonts at all.
+FcPattern* family_request(const std::string& family, int slant, int weight) {
+  FcPattern* request = FcPatternCreate();
+  FcPatternAddString(request, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcPatternAddInteger(request, FC_SLANT, slant);
+  FcPatternAddInteger(request, FC_WEIGHT, weight);
+  return request;
+}
+
+// The font fontconfig matches to a request (which it takes), after the usual substitutions.
+// Null when fontconfig has no fonts at all.
 struct Match {
   FcPattern* font = nullptr;
-  Match(const std::string& family, int slant, int weight) {
-    FcPattern* request = FcPatternCreate();
-    FcPatternAddString(request, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcPatternAddInteger(request, FC_SLANT, slant);
-    FcPatternAddInteger(request, FC_WEIGHT, weight);
+  explicit Match(FcPattern* request) {
     FcConfigSubstitute(nullptr, request, FcMatchPattern);
     FcDefaultSubstitute(request);
     FcResult result;
     font = FcFontMatch(nullptr, request, &result);
     FcPatternDestroy(request);
   }
+  // The font that cairo's toy interface gets for a family name at a slant and weight: the same
+  // request, substitutions and match.
+  Match(const std::string& family, int slant, int weight)
+      : Match(family_request(family, slant, weight)) {}
   ~Match() {
     if (font) FcPatternDestroy(font);
   }
@@ -85,6 +94,7 @@ std::vector<std::string> japanese_families() {
   FcFontSet* sorted = FcFontSort(nullptr, request, FcFalse, nullptr, &result);
   FcPatternDestroy(request);
   std::vector<std::string> fixed, proportional;
+  std::set<std::string> seen;
   for (int i = 0; sorted && i < sorted->nfont; ++i) {
     FcPattern* font = sorted->fonts[i];
     FcLangSet* langs = nullptr;
@@ -92,10 +102,7 @@ std::vector<std::string> japanese_families() {
         FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>("ja")) != FcLangEqual)
       continue;
     const std::string family = first_family(font);
-    if (family.empty() ||
-        std::find(fixed.begin(), fixed.end(), family) != fixed.end() ||
-        std::find(proportional.begin(), proportional.end(), family) != proportional.end())
-      continue;
+    if (family.empty() || !seen.insert(family).second) continue;
     int spacing = FC_PROPORTIONAL;
     FcPatternGetInteger(font, FC_SPACING, 0, &spacing);
     (spacing == FC_PROPORTIONAL ? proportional : fixed).push_back(family);
@@ -161,16 +168,8 @@ std::string find_symbols(const std::string& gothic) {
   FcCharSetAddChar(set, kScriptEll);
   FcPatternAddCharSet(request, FC_CHARSET, set);
   FcCharSetDestroy(set);
-  FcConfigSubstitute(nullptr, request, FcMatchPattern);
-  FcDefaultSubstitute(request);
-  FcResult result;
-  FcPattern* font = FcFontMatch(nullptr, request, &result);
-  FcPatternDestroy(request);
-  std::string family;
-  if (font) {
-    family = first_family(font);
-    FcPatternDestroy(font);
-  }
+  const Match any(request);
+  const std::string family = any.font ? first_family(any.font) : std::string();
   return !family.empty() && serves(family) ? family : gothic;  // the Gothic draws it as a box
 }
 
@@ -193,10 +192,11 @@ std::string missing_fonts() {
          "kanji); install a Japanese font (on Debian: apt-get install fonts-ipafont-gothic)";
 }
 
-bool fonts_ready(const char* program_name) {
+bool fonts_ready(const char* program) {
   const std::string why = missing_fonts();
   if (why.empty()) return true;
-  std::fprintf(stderr, "%s: %s\n", program_name, why.c_str());
+  const char* slash = std::strrchr(program, '/');
+  std::fprintf(stderr, "%s: %s\n", slash ? slash + 1 : program, why.c_str());
   return false;
 }
 

@@ -36,7 +36,7 @@ std::string missing_fonts();
 
 // For a program's main() before it draws or waits for anything: true when the fonts serve the
 // lessons; otherwise writes "PROGRAM: <why>" as one line on stderr and returns false (the
-// program then ends with status 1).
-bool fonts_ready(const char* program_name);
+// program then ends with status 1). `program` may be argv[0]: its directory is left out.
+bool fonts_ready(const char* program);
 
 }  // namespace cw

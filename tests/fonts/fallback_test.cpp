@@ -44,7 +44,7 @@ class KeepingBackend : public OffscreenBackend {
 };
 
 bool has_japanese(const std::string& utf8) {
-  // Kana and kanji are three bytes from E3 81 to E9 BF in UTF-8.
+  // U+3000 to U+9FFF (CJK punctuation, kana, kanji) begin with E3 to E9 in UTF-8.
   for (size_t i = 0; i < utf8.size(); ++i) {
     const unsigned char b = static_cast<unsigned char>(utf8[i]);
     if (b >= 0xE3 && b <= 0xE9) return true;
