@@ -12,6 +12,7 @@ list(APPEND COURSEWARE_SOURCES
   runtime/kept_commands.cpp
   runtime/video_drivers.cpp
   runtime/wayland_display.cpp
+  runtime/key_map.cpp
   runtime/window_backend.cpp
   runtime/x11_guard.cpp
 )

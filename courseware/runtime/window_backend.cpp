@@ -11,6 +11,7 @@
 
 #include "courseware/runtime/cairo_canvas.h"
 #include "courseware/runtime/error.h"
+#include "courseware/runtime/key_map.h"
 #include "courseware/runtime/video_drivers.h"
 #include "courseware/runtime/wayland_display.h"
 #include "courseware/runtime/x11_guard.h"
@@ -89,7 +90,10 @@ WindowBackend::WindowBackend(const std::string& title) {
   }
   x11::watch_window(window_);
   wayland::watch_window(window_);
-  SDL_StartTextInput();
+  // Keys, not text: SDL starts text input with its video, and while it is on, every key goes to
+  // the desktop's input method first, which in kana mode keeps it as a composition. The lessons
+  // read single keys, so the input method never sees them (lesson_key).
+  SDL_StopTextInput();
   rebuild();
 }
 
@@ -217,28 +221,12 @@ void WindowBackend::handle(const SDL_Event& ev, KeyQueue* q) {
       if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) rebuild();
       if (ev.window.event == SDL_WINDOWEVENT_EXPOSED) dirty_ = whole_window_dirty_ = true;
       break;
-    case SDL_TEXTINPUT:
+    case SDL_KEYDOWN:
       if (q) {
-        for (const char* p = ev.text.text; *p; ++p)
-          if (*p >= 0x20 && *p < 0x7F) q->push(Text(1, *p));
+        Text k = lesson_key(ev.key.keysym);
+        if (!k.empty()) q->push(std::move(k));
       }
       break;
-    case SDL_KEYDOWN: {
-      char code = 0;
-      switch (ev.key.keysym.sym) {
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER: code = key::kEnter; break;
-        case SDLK_BACKSPACE: code = key::kBackspace; break;
-        case SDLK_DELETE: code = key::kDelete; break;
-        case SDLK_RIGHT: code = key::kRight; break;
-        case SDLK_LEFT: code = key::kLeft; break;
-        case SDLK_UP: code = key::kUp; break;
-        case SDLK_DOWN: code = key::kDown; break;
-        default: break;
-      }
-      if (code && q) q->push(Text(1, code));
-      break;
-    }
     default:
       break;
   }
