@@ -1,5 +1,8 @@
 #include "courseware/runtime/key_map.h"
 
+#include <cstdint>
+#include <string>
+
 #include "courseware/runtime/keyboard.h"
 
 namespace cw {
@@ -59,6 +62,25 @@ char keypad(SDL_Scancode s, bool num_lock) {
   return 0;
 }
 
+// A character outside ASCII as UTF-8; empty for a code that is no character.
+std::string utf8(SDL_Keycode code) {
+  const auto u = static_cast<uint32_t>(code);
+  std::string out;
+  if (u < 0xA0 || u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF)) return out;
+  if (u < 0x800) {
+    out += static_cast<char>(0xC0 | (u >> 6));
+  } else if (u < 0x10000) {
+    out += static_cast<char>(0xE0 | (u >> 12));
+    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (u >> 18));
+    out += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+  }
+  out += static_cast<char>(0x80 | (u & 0x3F));
+  return out;
+}
+
 }  // namespace
 
 Text lesson_key(const SDL_Keysym& k) {
@@ -69,7 +91,15 @@ Text lesson_key(const SDL_Keysym& k) {
   if (const char c = keypad(k.scancode, (k.mod & KMOD_NUM) != 0)) return Text(1, c);
   // SDL's key code is the character the key gives unshifted on the active layout; keys that
   // stand for no character have codes from SDLK_SCANCODE_MASK up.
-  if (k.sym < 0x20 || k.sym > 0x7E) return Text();
+  if (k.sym > 0x7E) {
+    // A character outside ASCII in code page 932, as the lessons' texts are: the Japanese
+    // keyboard's ¥ is 0x5C there, and one the code page lacks (é, ü) stands as "?".
+    const std::string u = utf8(k.sym);
+    if (u.empty()) return Text();
+    const Text& t = sj(u);  // a "?" for each byte it cannot convert
+    return klen(t) == 1 ? t : Text("?");
+  }
+  if (k.sym < 0x20) return Text();
   char c = static_cast<char>(k.sym);
   if (c >= 'a' && c <= 'z' && (((k.mod & KMOD_SHIFT) != 0) != ((k.mod & KMOD_CAPS) != 0)))
     c = static_cast<char>(c - 'a' + 'A');

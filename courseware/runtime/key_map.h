@@ -17,9 +17,10 @@ namespace cw {
 // - the digit row: its digit, by the key's position, whatever the layout and Shift (on a layout
 //   whose digit row needs Shift for its digits, as the French one, it still gives digits);
 // - the keypad's digits and point with NumLock on; its "-", "/", "*" and "+" always;
-// - any other key that stands for a printable ASCII character on the active layout: that
-//   character (a letter in upper case with Shift or Caps Lock, as typed text would have it), so
-//   "-", "." and "/" come from the keys that carry them;
+// - any other key that stands for a printable character on the active layout: that character
+//   (a letter in upper case with Shift or Caps Lock, as typed text would have it), so "-", "."
+//   and "/" come from the keys that carry them; outside ASCII in code page 932 (¥ is 0x5C), or
+//   "?" where the code page has no such character;
 // - never a modifier, a function key, an input method's own key (半角/全角, 変換, 無変換,
 //   ひらがな/カタカナ), nor a printable key held with Ctrl or the logo key (desktop shortcuts).
 // A held key's repeats are key presses like the first.

@@ -93,10 +93,13 @@ TEST(LessonKey, OtherPrintableKeysAreKeysAsTypedTextWouldBe) {
       {"jp106 ^ (へ)", SDL_SCANCODE_EQUALS, SDLK_CARET, 0, "^"},
       {"jp106 @ (゛)", SDL_SCANCODE_LEFTBRACKET, SDLK_AT, 0, "@"},
       {"jp106 \\ (ろ)", SDL_SCANCODE_INTERNATIONAL1, SDLK_BACKSLASH, 0, "\\"},
-      // Outside ASCII a character is no lesson key, as before: the lessons' texts are code
-      // page 932 and no key of theirs needs one.
-      {"jp106 ¥", SDL_SCANCODE_INTERNATIONAL3, 0xA5, 0, ""},
-      {"fr ù", SDL_SCANCODE_APOSTROPHE, 0xF9, 0, ""},
+      // Outside ASCII: in code page 932, as the lessons' texts are, where ¥ is 0x5C; a
+      // character it lacks still ends a key wait.
+      {"jp106 ¥", SDL_SCANCODE_INTERNATIONAL3, 0xA5, 0, "\\"},
+      {"fr ²", SDL_SCANCODE_GRAVE, 0xB2, 0, "?"},
+      {"fr ù", SDL_SCANCODE_APOSTROPHE, 0xF9, 0, "?"},
+      {"de §", SDL_SCANCODE_GRAVE, 0xA7, kShift, "\x81\x98"},
+      {"no character: a surrogate", SDL_SCANCODE_X, 0xD800, 0, ""},
   };
   for (const Case& c : cases) check(c);
 }
