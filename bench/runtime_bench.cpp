@@ -17,6 +17,7 @@
 #include <string>
 #include <thread>
 
+#include "courseware/runtime/key_map.h"
 #include "courseware/runtime/offscreen_backend.h"
 #include "courseware/runtime/runtime.h"
 
@@ -41,6 +42,33 @@ void BM_DrawScreen(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_DrawScreen)->Unit(benchmark::kMillisecond);
+
+// The window's work for one key press: the lesson's key from SDL's key data, over a mix of
+// keys (digits, signs, letters, Enter, the keypad, an input method's key, ¥).
+void BM_LessonKey(benchmark::State& state) {
+  auto keysym = [](SDL_Scancode s, SDL_Keycode k, Uint16 mod) {
+    SDL_Keysym key{};
+    key.scancode = s;
+    key.sym = k;
+    key.mod = mod;
+    return key;
+  };
+  const SDL_Keysym keys[] = {
+      keysym(SDL_SCANCODE_1, SDLK_1, 0),
+      keysym(SDL_SCANCODE_PERIOD, SDLK_PERIOD, 0),
+      keysym(SDL_SCANCODE_X, SDLK_x, KMOD_LSHIFT),
+      keysym(SDL_SCANCODE_RETURN, SDLK_RETURN, 0),
+      keysym(SDL_SCANCODE_KP_5, SDLK_KP_5, KMOD_NUM),
+      keysym(SDL_SCANCODE_GRAVE, SDL_SCANCODE_TO_KEYCODE(SDL_SCANCODE_GRAVE), 0),
+      keysym(SDL_SCANCODE_INTERNATIONAL3, 0xA5, 0),
+      keysym(SDL_SCANCODE_SPACE, SDLK_SPACE, 0),
+  };
+  for (auto _ : state) {
+    for (const SDL_Keysym& k : keys) benchmark::DoNotOptimize(cw::lesson_key(k));
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(std::size(keys)));
+}
+BENCHMARK(BM_LessonKey);
 
 // CPU time a process (all its threads) has used so far, in seconds, from the scheduler's
 // nanosecond counts.
