@@ -92,7 +92,7 @@ TEST(BelvaneSolidsWalk, PracticeProblemThreeOnItsOwn) {
 TEST(BelvaneSolidsRandomKeys, ManyKeysInItemFourNeverTheErrorScreen) {
   // 4 opens item 4 at the main menu, 1 to 6 its scenes, 7 leaves it (at the main menu 1, 2, 3
   // and 5 open the other items, 6 ends the program).
-  const std::vector<Text> keys = test::random_keys(20261213, 12000, "4444444444444444444412345667");
+  const std::vector<Text> keys = test::random_keys(20261214, 12000, "4444444444444444444412345667");
   bool in_item = false;
   int waits = 0, scenes = 0, visits = 0;
   const test::RandomRun run = test::run_random_keys(sj(belvane::kTitle), belvane::belvane_main_menu,

@@ -203,8 +203,11 @@ TEST(NumberField, TenCharactersShowTenGlyphs) {
 }
 
 TEST(NumberField, IgnoresOtherKeys) {
-  Harness h("a{right}{up} +");
+  // Among them the keys a window makes of the keypad's * and +, of ¥ ("\\") and of keys whose
+  // character code page 932 lacks ("?") or has in two bytes (§).
+  Harness h("a{right}{up} +*\\?");
   h.rec().script.add(sj("あ"));
+  h.rec().script.add(sj("§"));
   h.keys("1{enter}");
   enter(h);
   EXPECT_EQ(h.c().AINP_s, "1");

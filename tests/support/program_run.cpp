@@ -56,6 +56,10 @@ void WatchingBackend::draw(const DrawCmd& cmd) {
 std::vector<Text> random_keys(uint32_t seed, size_t n, std::string_view entry_digits) {
   const std::vector<Text> single = {
       "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "-", ".", "/", "a", "Z", " ", "q",
+      // Keys the window makes of other printable keys: the keypad's "*" and "+", the Japanese
+      // keyboard's ¥ ("\\" in code page 932), a character the code page lacks ("?") and one of
+      // two bytes ("§").
+      "*", "+", "\\", "?", "\x81\x98",
       Text(1, key::kEnter), Text(1, key::kBackspace), Text(1, key::kDelete),
       // The arrows three times over: the introduction's scene reads them.
       Text(1, key::kLeft), Text(1, key::kRight), Text(1, key::kUp), Text(1, key::kDown),
