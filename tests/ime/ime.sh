@@ -37,41 +37,51 @@ gsettings set org.freedesktop.ibus.engine.anthy.common input-mode 0 ||
   fail "cannot set anthy's input mode"
 # ibus-anthy's engine is a Python program that needs the system's python3-gi: the system's
 # python3 first on PATH, before any other Python installed.
-PATH=/usr/bin:$PATH ibus-daemon --daemonize --replace --xim >"$WORK_DIR/ibus.$$.log" 2>&1 ||
+# No panel and no emoji window: nothing the test looks at, and each a GTK program to start.
+PATH=/usr/bin:$PATH ibus-daemon --daemonize --replace --xim --panel=disable \
+  --emoji-extension=disable >"$WORK_DIR/ibus.$$.log" 2>&1 ||
   fail "ibus-daemon did not start: $(cat "$WORK_DIR/ibus.$$.log")"
-CLEANUP='ibus exit >/dev/null 2>&1 || true; [ -z "${WITNESS_PID:-}" ] || kill "$WITNESS_PID" 2>/dev/null || true'
+CLEANUP='timeout 20 ibus exit >/dev/null 2>&1 || true; [ -z "${WITNESS_PID:-}" ] || kill "$WITNESS_PID" 2>/dev/null || true'
 
 # use_anthy: sets the input method's engine to anthy (the `ibus` command reports a failure even
-# where it sets it: what counts is the engine it reports after).
+# where it sets it: what counts is the engine it reports after). Each call is bounded: one that a
+# busy session leaves without an answer fails, and is made again.
 use_anthy() {
-  ibus engine anthy >/dev/null 2>&1 || true
-  [ "$(ibus engine 2>/dev/null)" = anthy ]
+  timeout 20 ibus engine anthy >/dev/null 2>&1 || true
+  [ "$(timeout 20 ibus engine 2>/dev/null)" = anthy ]
 }
 
-# The engine, before any window.
-for _ in $(seq 100); do
-  use_anthy && break
-  sleep 0.1
-done
-use_anthy || fail "ibus did not take the anthy engine within 10 s"
+# take_anthy WHAT: use_anthy until it holds. ibus starts its engines slowly on a busy machine (a
+# Python program each), so the wait is generous; the clock bounds it.
+take_anthy() {
+  local start
+  start=$(now_ms)
+  until use_anthy; do
+    (($(now_ms) - start <= 60000)) || fail "$1: ibus did not take the anthy engine within 60 s"
+    sleep 0.1
+  done
+}
+
+take_anthy "before any window"
 
 # The witness: an SDL window with text input on gets "１" as a composition for the key 1. A
 # window that opens while ibus is still starting its engines can be left without one: such a
-# witness is closed and another opened, for up to 20 s.
+# witness is closed and another opened, for up to 60 s.
 WITNESS_OUT=$WORK_DIR/witness.$$.out
 witness() {  # one witness window: true when the key 1 gives the composition
   "$WITNESS" >"$WITNESS_OUT" 2>&1 &
   WITNESS_PID=$!
   local window="" _ composed=1
-  for _ in $(seq 100); do
-    window=$(xdotool search --all --onlyvisible --pid "$WITNESS_PID" --name "^IME witness\$" |
-      head -n 1) && [ -n "$window" ] && break
+  local start
+  start=$(now_ms)
+  until window=$(xdotool search --all --onlyvisible --pid "$WITNESS_PID" --name "^IME witness\$" |
+    head -n 1) && [ -n "$window" ]; do
     kill -0 "$WITNESS_PID" 2>/dev/null || fail "the witness ended: $(cat "$WITNESS_OUT")"
+    (($(now_ms) - start <= 30000)) || fail "no witness window within 30 s"
     sleep 0.1
   done
-  [ -n "$window" ] || fail "no witness window within 10 s"
-  xdotool windowfocus --sync "$window" || fail "cannot focus the witness window"
-  use_anthy || fail "ibus did not take the anthy engine for the witness"
+  timeout 30 xdotool windowfocus --sync "$window" >/dev/null 2>&1 || true  # a failure shows below
+  use_anthy || true  # where it does not hold, the key shows it and the next witness tries again
   for _ in 1 2 3 4 5; do
     xdotool key 1
     sleep 0.2
@@ -88,14 +98,14 @@ witness() {  # one witness window: true when the key 1 gives the composition
 }
 witness_start=$(now_ms)
 until witness; do
-  (($(now_ms) - witness_start <= 20000)) ||
+  (($(now_ms) - witness_start <= 60000)) ||
     fail "the input method is not in kana mode: the witness got $(tr '\n' ' ' <"$WITNESS_OUT")"
 done
 echo "the input method is in kana mode: a window with text input on gets the key 1 as \"１\""
 
 start_program belvane
 ((SCALE_NUM == SCALE_DEN)) || fail "the window shows the page at $SCALE_NUM/$SCALE_DEN, not 1:1"
-use_anthy || fail "ibus did not take the anthy engine for belvane"
+take_anthy belvane
 wait_pixel 1000 500 "10 30 75" "the main menu's panel"
 
 # The number field, page x 1052 to 1104, y 644 to 668: the echo, not the blinking cursor after it.
