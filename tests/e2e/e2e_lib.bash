@@ -77,6 +77,21 @@ exit_report() {
 
 now_ms() { date +%s%3N; }
 
+# find_window PID TITLE SECONDS: the visible window named TITLE of the process PID (WINDOW), once
+# it shows; fails when the process ends first or no such window shows within SECONDS. Looked for
+# every 50 ms (xdotool search --sync looks every 500 ms, all of it in the run's time).
+find_window() {
+  local pid=$1 title=$2 limit=$3 start
+  start=$(now_ms)
+  WINDOW=""
+  until WINDOW=$(xdotool search --all --onlyvisible --pid "$pid" --name "^$title\$" | head -n 1) &&
+    [ -n "$WINDOW" ]; do
+    kill -0 "$pid" 2>/dev/null || fail "$title ended before its window showed"
+    (($(now_ms) - start <= limit * 1000)) || fail "no window named $title within $limit s"
+    sleep 0.05
+  done
+}
+
 # start_program NAME: starts the lesson in the background (PROGRAM_PID, its stderr in
 # PROGRAM_STDERR), waits for its window (WINDOW) to show and gives it the keyboard focus. The X
 # server's keyboard must have no key held down (keyboard_ready.cpp); the window is looked for by
@@ -90,14 +105,7 @@ start_program() {
   PROGRAM_STDERR=$WORK_DIR/$name.$$.stderr  # tests may run side by side
   "$BIN_DIR/$name" 2>"$PROGRAM_STDERR" &
   PROGRAM_PID=$!
-  # Looked for every 50 ms (xdotool search --sync looks every 500 ms, all of it in the run's time).
-  WINDOW=""
-  while ! WINDOW=$(xdotool search --all --onlyvisible --pid "$PROGRAM_PID" --name "^${name^}\$" |
-    head -n 1) || [ -z "$WINDOW" ]; do
-    kill -0 "$PROGRAM_PID" 2>/dev/null || fail "$name ended before its window showed"
-    (($(now_ms) - START_MS <= 10000)) || fail "no window named ${name^} within 10 s"
-    sleep 0.05
-  done
+  find_window "$PROGRAM_PID" "${name^}" 10
   xdotool windowfocus --sync "$WINDOW" || fail "cannot give the window the keyboard focus"
   window_geometry
 }

@@ -71,16 +71,9 @@ WITNESS_OUT=$WORK_DIR/witness.$$.out
 witness() {  # one witness window: true when the key 1 gives the composition
   "$WITNESS" >"$WITNESS_OUT" 2>&1 &
   WITNESS_PID=$!
-  local window="" _ composed=1
-  local start
-  start=$(now_ms)
-  until window=$(xdotool search --all --onlyvisible --pid "$WITNESS_PID" --name "^IME witness\$" |
-    head -n 1) && [ -n "$window" ]; do
-    kill -0 "$WITNESS_PID" 2>/dev/null || fail "the witness ended: $(cat "$WITNESS_OUT")"
-    (($(now_ms) - start <= 30000)) || fail "no witness window within 30 s"
-    sleep 0.1
-  done
-  timeout 30 xdotool windowfocus --sync "$window" >/dev/null 2>&1 || true  # a failure shows below
+  local _ composed=1
+  find_window "$WITNESS_PID" "IME witness" 30
+  timeout 30 xdotool windowfocus --sync "$WINDOW" >/dev/null 2>&1 || true  # a failure shows below
   use_anthy || true  # where it does not hold, the key shows it and the next witness tries again
   for _ in 1 2 3 4 5; do
     xdotool key 1
